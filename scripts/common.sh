@@ -1,0 +1,29 @@
+# Shared by the scripts in this folder: moves to the project root and defines their steps.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+install_packages() {
+    local package missing=() as_root=()
+    for package in $(grep -v '^#' packages.txt); do
+        dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed ||
+            missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    echo "Installing ${missing[*]}"
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    cmake --preset "$preset" --log-level=WARNING
+    cmake --build --preset "$preset" ${1:+--target "$@"}
+}
+
+# Prints the project's C++ files, each followed by a NUL.
+cpp_files() {
+    find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0
+}

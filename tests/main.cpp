@@ -1,0 +1,34 @@
+#include "support/Sandbox.h"
+
+#include <QGuiApplication>
+
+#include <gmock/gmock.h>
+
+// The sanitizers ask for these by name, so the tests behave the same however they are started.
+extern "C" const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("VELMORA_TEST_PLATFORM", "offscreen").toUtf8());
+    const velmora::Sandbox sandbox;
+    const QGuiApplication application(argc, argv);
+    QCoreApplication::setApplicationName("velmora");
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,107 @@
+#include "platform/core/FrameClock.h"
+
+#include "platform/core/RealTimeClock.h"
+#include "support/Wait.h"
+
+#include <QAbstractEventDispatcher>
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace velmora {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(FrameClock, RunsCallsInTheSameOrderAtAnyFrameRate)
+{
+    for (const int framesPerSecond : {1, 20, 125}) {
+        FrameClock clock;
+        Lifetime owner;
+        std::string order;
+        clock.repeatCall(owner, 0.5, [&] { order += 'T'; });
+        clock.repeatCall(
+            owner, 0.1, [&] { order += 's'; }, 7);
+        for (int frame = 0; frame < framesPerSecond; ++frame)
+            clock.advance(1.0 / framesPerSecond);
+        EXPECT_EQ(order, "ssssTsssT") << framesPerSecond;
+    }
+}
+
+TEST(FrameClock, ACallbackMayPurgeTheClockAndAddToIt)
+{
+    FrameClock clock;
+    Lifetime owner;
+    std::string order;
+    clock.repeatCall(owner, 0.1, [&] {
+        order += 'a';
+        clock.purge();
+        clock.delayCall(owner, 0.1, [&] { order += 'c'; });
+    });
+    clock.delayCall(owner, 0.1, [&] { order += 'b'; });
+    clock.everyFrame(owner, [&](double) { order += 'f'; });
+    clock.advance(1.0);
+    EXPECT_EQ(order, "ac");
+}
+
+TEST(FrameClock, ATweenEasesEndsExactlyAndStopsWithItsOwner)
+{
+    FrameClock clock;
+    Lifetime owner;
+    Lifetime leaver;
+    double value = -1;
+    int completions = 0;
+    clock.tween(owner, {.from = 10,
+                        .to = 90,
+                        .duration = 2,
+                        .easing = Easing::In,
+                        .delay = 1,
+                        .onUpdate = [&](double v) { value = v; },
+                        .onComplete = [&] { ++completions; }});
+    clock.tween(leaver, {.duration = 2, .onUpdate = [](double) {}, .onComplete = [] { FAIL(); }});
+
+    clock.advance(0.5);
+    leaver.end();
+    EXPECT_EQ(value, -1);
+    clock.advance(1.5);
+    EXPECT_DOUBLE_EQ(value, 20);
+    clock.advance(60.0);
+    EXPECT_EQ(value, 90);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST(RealTimeClock, CatchesUpOnlyALittleAfterASuspension)
+{
+    RealTimeClock clock;
+    Lifetime owner;
+    int steps = 0;
+    clock.repeatCall(owner, 0.02, [&] { ++steps; });
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(waitUntil([&] { return steps > 0; }));
+    EXPECT_THAT(steps, testing::AllOf(testing::Ge(10), testing::Lt(45)));
+}
+
+TEST(RealTimeClock, SleepsOnceNothingAnimates)
+{
+    RealTimeClock clock;
+    Lifetime owner;
+    int updates = 0;
+    bool done = false;
+    clock.delayCall(owner, 600, [] {});
+    clock.tween(
+        owner, {.duration = 0.3, .onUpdate = [&](double) { ++updates; }, .onComplete = [&] { done = true; }});
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    EXPECT_GT(updates, 1);
+    waitFor(50ms);
+
+    QObject counter;
+    int wakeUps = 0;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, &counter,
+                     [&] { ++wakeUps; });
+    waitFor(500ms);
+    EXPECT_LT(wakeUps, 10);
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+namespace velmora {
+
+/// Runs a real event loop until `condition` holds; false if it still does not after `limit`.
+/// Qt Test's own waiting functions starve the web view.
+[[nodiscard]] bool waitUntil(const std::function<bool()>& condition,
+                             std::chrono::milliseconds limit = std::chrono::seconds(30));
+
+/// Runs the event loop for `length`: to show that something does not happen.
+void waitFor(std::chrono::milliseconds length);
+
+} // namespace velmora
