@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/core/Lifetime.h"
+#include "platform/core/Service.h"
+
+#include <QUrl>
+
+#include <chrono>
+
+class QNetworkAccessManager;
+
+namespace velmora {
+
+struct HttpRequest {
+    QByteArray method = "GET";
+    QUrl url;
+    std::vector<std::pair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+    /// The exchange fails after this long without progress. Zero leaves the time-out to the caller.
+    std::chrono::milliseconds stallLimit = std::chrono::seconds(30);
+    /// Hears the status and the address of the final reply, once, before its body is complete.
+    std::function<void(int status, const QUrl& finalUrl)> statusReceived;
+};
+
+struct HttpReply {
+    /// A whole reply came, whatever its status. Otherwise the other members are empty.
+    bool completed = false;
+    int status = 0;
+    /// The address after redirects.
+    QUrl finalUrl;
+    QByteArray body;
+
+    [[nodiscard]] bool ok() const { return completed && status >= 200 && status < 300; }
+};
+
+/// Exchanges over http and https; any other address fails. Certificates are verified, a redirect never leads
+/// from https to http, and nothing is cached. An exchange never answers during the call that starts it, and
+/// is aborted when its owner ends.
+class HttpClient : public Service<HttpClient>
+{
+public:
+    using Done = std::function<void(const HttpReply&)>;
+
+    HttpClient();
+    ~HttpClient() override;
+
+    virtual void send(Lifetime& owner, const HttpRequest& request, Done done);
+
+    void get(Lifetime& owner, const QUrl& url, Done done) { send(owner, {.url = url}, std::move(done)); }
+
+private:
+    /// Made by the first exchange, because setting up TLS is slow.
+    std::unique_ptr<QNetworkAccessManager> m_network;
+};
+
+} // namespace velmora
