@@ -27,7 +27,8 @@ class Picture(NamedTuple):
 
 _TRAFFIC = {"saloon": 360, "hatchback": 324, "pickup": 360, "van": 376}
 _STEERING = {"idle": "0", "left": "-5", "right": "5"}
-_SYMBOLS_BY_PRIZE = ("logo", "diamond", "horseshoe", "bell", "cherries", "lemon")
+_SYMBOLS = ("logo", "diamond", "horseshoe", "bell", "cherries", "lemon")
+_PRIZES = ("weekend", "headphones", "dinner", "cinema", "coffee", "points")
 
 # By path inside a brand's folder, as the settings name them.
 PICTURES = {
@@ -47,12 +48,12 @@ PICTURES = {
     "slots/backdrop.jpg": Picture("slots/backdrop", 960, 540),
     "slots/cabinet_up.png": Picture("slots/cabinet", 1440, 1000, {"lever": "up", "prompt": "PULL THE LEVER"}),
     "slots/cabinet_down.png": Picture("slots/cabinet", 1440, 1000, {"lever": "down", "prompt": "GOOD LUCK"}),
-    **{f"slots/{symbol}.png": Picture(f"slots/{symbol}", 240, 240) for symbol in _SYMBOLS_BY_PRIZE},
+    **{f"slots/{symbol}.png": Picture(f"slots/{symbol}", 240, 240) for symbol in _SYMBOLS},
     "slots/spins.png": Picture("slots/spins", 440, 540),
     "slots/popup.png": Picture("slots/popup", 1040, 648),
     "slots/okay.png": Picture("slots/okay", 360, 130),
     "slots/confetti.png": Picture("slots/confetti", 64, 64),
-    **{f"prizes/{symbol}.png": Picture("slots/prize", 112, 112, {"symbol": symbol}) for symbol in _SYMBOLS_BY_PRIZE},
+    **{f"prizes/{prize}.png": Picture("prizes/tile", 128, 128, {"prize": prize}) for prize in _PRIZES},
 }
 
 
