@@ -67,7 +67,7 @@ def _tokens(brand: dict) -> dict[str, str]:
 def _read(source: str, tokens: dict[str, str]) -> tuple[str, str]:
     """A source's view box and its content, recoloured and with its includes in place."""
     text = svg.recolour((SOURCES / f"{source}.svg").read_text(), tokens)
-    view_box, content = re.fullmatch(r'<svg [^>]*viewBox="([^"]+)">(.*)</svg>\s*', text, re.DOTALL).groups()
+    view_box, content = re.fullmatch(r'<svg [^>]*?(?:viewBox="([^"]+)")?>(.*)</svg>\s*', text, re.DOTALL).groups()
     return view_box, re.sub(r'<include href="([^"]+)"/>', lambda match: _read(match[1], tokens)[1], content)
 
 
