@@ -63,8 +63,7 @@ def build(package_dir: pathlib.Path, brands: list[dict]) -> str:
     document = json.loads((svg.ROOT / "assets/package/app.json").read_text())
     config = document["config"]
     config["brand"] = [build_brand(package_dir, brand) for brand in brands]
-    game_members = games.build(package_dir, brands)
-    merge(config, game_members.get("config", game_members))
+    merge(config, games.build(package_dir, brands))
     check_pictures(package_dir, config)
     text = json.dumps(document, indent=2) + "\n"
     (package_dir / "config.json").write_text(text)
