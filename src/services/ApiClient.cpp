@@ -1,0 +1,56 @@
+#include "services/ApiClient.h"
+
+#include "state/AppController.h"
+
+namespace velmora {
+
+ApiClient::ApiClient(bool isTestData)
+    : m_isTestData(isTestData)
+{}
+
+void ApiClient::onOutcome(Lifetime& owner, std::function<void(const ApiEvent&)> listener)
+{
+    m_subscribers->connect(owner, std::move(listener));
+}
+
+void ApiClient::postRequest(const Endpoint& endpoint, const QJsonObject& body, CannedReply canned,
+                            ApiExchange::ResponseCheck isUsable)
+{
+    if (m_isTestData)
+        answerAtOnce(ApiEvent(ApiEvent::REQUEST_SUCCESS, canned()));
+    else
+        newExchange()->postRequest(endpoint.url(), body, isUsable);
+}
+
+void ApiClient::answerAtOnce(const ApiEvent& outcome)
+{
+    reporter()(outcome);
+}
+
+std::shared_ptr<ApiExchange> ApiClient::newExchange()
+{
+    return std::make_shared<ApiExchange>(reporter());
+}
+
+QJsonValue ApiClient::text(const QString& value)
+{
+    return value.isNull() ? QJsonValue() : QJsonValue(value);
+}
+
+QJsonObject ApiClient::userBody(const QString& token, int userID, QJsonObject members)
+{
+    members.insert("token", text(token));
+    members.insert("userID", userID);
+    return members;
+}
+
+ApiExchange::Report ApiClient::reporter() const
+{
+    // Requests overlap, so the event controller is for onlookers only: there an outcome names no request.
+    return [subscribers = m_subscribers](const ApiEvent& outcome) {
+        AppController::getInstance().getEventController().dispatchEvent(outcome);
+        subscribers->notify(outcome);
+    };
+}
+
+} // namespace velmora

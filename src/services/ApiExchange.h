@@ -1,0 +1,45 @@
+#pragma once
+
+#include "events/ApiEvent.h"
+#include "platform/net/HttpClient.h"
+
+namespace velmora {
+
+/// One exchange with a server, from sending to its one outcome, with every step written to the request log.
+///
+/// The network and the frame clock own it between them, through the callbacks that it hands them. It goes
+/// when neither can call it any more, even if the clock was purged and no outcome ever came.
+class ApiExchange : public std::enable_shared_from_this<ApiExchange>
+{
+public:
+    using Report = std::function<void(const ApiEvent&)>;
+
+    /// Says whether the `response` of an accepted reply holds what the request cannot do without.
+    using ResponseCheck = bool (*)(const QJsonObject& response);
+
+    explicit ApiExchange(Report report);
+
+    /// Posts `body` and judges the reply by its envelope.
+    void postRequest(const QString& url, const QJsonObject& body, ResponseCheck isUsable);
+
+    /// Posts an empty object, and finds the answer in the address to which the server redirects.
+    void postQueryStringRequest(const QString& url);
+
+    void checkConnection();
+
+private:
+    template <typename Function>
+    [[nodiscard]] auto keepingAlive(Function function);
+
+    void send(const char* step, const QString& url, const QJsonObject& body,
+              std::function<void(const QByteArray&)> completed);
+    void validateResponse(const QByteArray& body, ResponseCheck isUsable);
+    void validateQueryStringRequestResponse();
+    void finish(const ApiEvent& outcome);
+
+    Report m_report;
+    QString m_responseURL;
+    Lifetime m_inFlight;
+};
+
+} // namespace velmora
