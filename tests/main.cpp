@@ -1,3 +1,4 @@
+#include "platform/display/Stage.h"
 #include "support/Sandbox.h"
 
 #include <QGuiApplication>
@@ -5,6 +6,11 @@
 #include <gmock/gmock.h>
 
 // The sanitizers ask for these by name, so the tests behave the same however they are started.
+extern "C" const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0"; // the web engine does this by design
+}
+
 extern "C" const char* __ubsan_default_options()
 {
     return "print_stacktrace=1";
@@ -17,7 +23,7 @@ extern "C" const char* __lsan_default_options()
 
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libdbus-1\nleak:libQt6WebEngineCore\n";
 }
 
 int main(int argc, char** argv)
@@ -28,6 +34,7 @@ int main(int argc, char** argv)
 
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("VELMORA_TEST_PLATFORM", "offscreen").toUtf8());
     const velmora::Sandbox sandbox;
+    velmora::Stage::prepareProcess();
     const QGuiApplication application(argc, argv);
     QCoreApplication::setApplicationName("velmora");
     return RUN_ALL_TESTS();

@@ -1,5 +1,6 @@
 #include "support/Wait.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -19,6 +20,8 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 
 void waitFor(std::chrono::milliseconds length)
 {
+    // What was disposed outside any event loop is otherwise never deleted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QEventLoop loop;
     QTimer::singleShot(length, &loop, &QEventLoop::quit);
     loop.exec();

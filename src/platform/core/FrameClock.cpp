@@ -35,7 +35,7 @@ void FrameClock::repeatCall(Lifetime& owner, double seconds, Callback call, int 
          .call = std::move(call)});
 }
 
-void FrameClock::tween(Lifetime& owner, Tween tween)
+void FrameClock::tween(Lifetime& owner, const Tween& tween)
 {
     const Duration start = now() + toDuration(tween.delay);
     const Duration length = std::max(toDuration(tween.duration), Duration(1));
@@ -44,12 +44,16 @@ void FrameClock::tween(Lifetime& owner, Tween tween)
         if (token.alive())
             runIfSet(tween.onComplete);
     };
-    const auto frame = [tween = std::move(tween), start, length](Duration time) {
+    const auto frame = [tween, start, length](Duration time) {
         if (time >= start)
             tween.onUpdate(
                 std::lerp(tween.from, tween.to, ease(tween.easing, Seconds(time - start) / length)));
     };
-    add({.owner = owner.token(), .due = start + length, .call = finish, .frame = frame});
+    add({.owner = owner.token(),
+         .due = start + length,
+         .call = finish,
+         .frame = frame,
+         .survivesPurge = tween.survivesPurge});
 }
 
 void FrameClock::everyFrame(Lifetime& owner, std::function<void(double)> frame)
@@ -62,8 +66,8 @@ void FrameClock::everyFrame(Lifetime& owner, std::function<void(double)> frame)
 
 void FrameClock::purge()
 {
-    for (const auto& entry : std::exchange(m_entries, {}))
-        entry->removed = true;
+    for (const auto& entry : m_entries)
+        entry->removed = entry->removed || !entry->survivesPurge;
     if (!m_advancing)
         scheduleChanged();
 }

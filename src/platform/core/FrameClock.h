@@ -18,6 +18,8 @@ struct Tween {
     double delay = 0;
     std::function<void(double)> onUpdate;
     Callback onComplete;
+    /// For controls that outlive the screens, which a purge would leave stranded half way.
+    bool survivesPurge = false;
 };
 
 /// Runs tweens and delayed calls, each until its owner ends. Calls run in the order in which they fall due,
@@ -33,12 +35,12 @@ public:
 
     void delayCall(Lifetime& owner, double seconds, Callback call);
     void repeatCall(Lifetime& owner, double seconds, Callback call, int count = ENDLESS);
-    void tween(Lifetime& owner, Tween tween);
+    void tween(Lifetime& owner, const Tween& tween);
 
     /// Calls `frame` once a frame with the seconds that have passed.
     void everyFrame(Lifetime& owner, std::function<void(double)> frame);
 
-    /// Drops everything on the clock, whoever owns it.
+    /// Drops everything on the clock, whoever owns it, but for the tweens that ask to survive.
     void purge();
 
     /// Runs one frame that is `seconds` long.
@@ -66,6 +68,7 @@ private:
         int callsLeft = 1;
         Callback call;
         std::function<void(Duration)> frame;
+        bool survivesPurge = false;
         bool removed = false;
 
         [[nodiscard]] bool alive() const { return !removed && owner.alive(); }

@@ -1,0 +1,117 @@
+#include "platform/assets/AssetStore.h"
+
+#include "platform/core/Background.h"
+#include "platform/core/Trace.h"
+#include "platform/storage/ImageCodec.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QResource>
+
+namespace velmora {
+
+namespace {
+
+/// An embedded file is used where it lies.
+QByteArray contentsOf(const QString& path)
+{
+    if (path.startsWith(':'))
+        return QResource(path).uncompressedData();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+void AssetStore::enqueueSound(const QString& name, const QString& file)
+{
+    m_queue.emplace_back([name, file]() -> Contents {
+        const QByteArray encoded = contentsOf(file);
+        if (encoded.isEmpty())
+            return {.errors = {"cannot read " + file}};
+        return {.sounds = {{name, Sound(encoded)}}};
+    });
+}
+
+void AssetStore::enqueueSpriteSheet(const QString& descriptionFile, const QString& imageFile)
+{
+    m_queue.emplace_back([descriptionFile, imageFile]() -> Contents {
+        const Texture sheet(decodeImage(contentsOf(imageFile)));
+        const QJsonObject frames = QJsonDocument::fromJson(contentsOf(descriptionFile))["frames"].toObject();
+        if (sheet.isNull() || frames.isEmpty())
+            return {.errors = {"cannot read " + (sheet.isNull() ? imageFile : descriptionFile)}};
+
+        Contents contents;
+        for (const QString& name : frames.keys()) {
+            const QJsonValue area = frames[name];
+            const Texture frame = sheet.frame(
+                {area["x"].toInt(), area["y"].toInt(), area["width"].toInt(), area["height"].toInt()});
+            if (frame.isNull())
+                contents.errors << "frame outside the sheet: " + name;
+            else
+                contents.textures[name] = frame;
+        }
+        return contents;
+    });
+}
+
+void AssetStore::loadQueue(Listeners listeners)
+{
+    m_loading.end();
+    runInBackground(
+        m_loading,
+        [queue = std::exchange(m_queue, {})] {
+            std::vector<Contents> loaded;
+            loaded.reserve(queue.size());
+            for (const auto& load : queue)
+                loaded.push_back(load());
+            return loaded;
+        },
+        [this, listeners = std::move(listeners)](std::vector<Contents> loaded) {
+            for (std::size_t index = 0; index < loaded.size(); ++index) {
+                m_contents.textures.merge(loaded[index].textures);
+                m_contents.sounds.merge(loaded[index].sounds);
+                for (const QString& error : std::as_const(loaded[index].errors))
+                    listeners.error(error);
+                listeners.progress(double(index + 1) / double(loaded.size()));
+            }
+            listeners.complete();
+        });
+}
+
+void AssetStore::addTexture(const QString& name, Texture texture)
+{
+    m_contents.textures[name] = std::move(texture);
+}
+
+Texture AssetStore::getTexture(const QString& name) const
+{
+    if (hasTexture(name))
+        return m_contents.textures.at(name);
+    trace() << "missing texture: " << name;
+    return {};
+}
+
+Sound AssetStore::getSound(const QString& name) const
+{
+    if (m_contents.sounds.contains(name))
+        return m_contents.sounds.at(name);
+    trace() << "missing sound: " << name;
+    return {};
+}
+
+SoundChannel AssetStore::playSound(const QString& name, const Playback& playback) const
+{
+    const Sound sound = getSound(name);
+    return sound.encoded().isEmpty() ? SoundChannel() : Audio::current().play(sound, playback);
+}
+
+void AssetStore::purge()
+{
+    m_loading.end();
+    m_queue.clear();
+    m_contents = {};
+}
+
+} // namespace velmora

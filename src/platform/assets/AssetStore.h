@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/audio/Audio.h"
+#include "platform/display/Texture.h"
+
+#include <map>
+
+namespace velmora {
+
+/// Textures and sounds by name. What is missing is traced, and draws or plays nothing.
+class AssetStore
+{
+public:
+    struct Listeners {
+        /// With the fraction of the queue that is done.
+        std::function<void(double)> progress;
+        /// The load goes on after an error.
+        std::function<void(const QString&)> error;
+        Callback complete;
+    };
+
+    void enqueueSound(const QString& name, const QString& file);
+
+    /// The description is JSON: `{"frames": {NAME: {"x", "y", "width", "height"}}}`.
+    void enqueueSpriteSheet(const QString& descriptionFile, const QString& imageFile);
+
+    /// Reads the queued files off the UI thread. All three listeners must be set.
+    void loadQueue(Listeners listeners);
+
+    void addTexture(const QString& name, Texture texture);
+    [[nodiscard]] bool hasTexture(const QString& name) const { return m_contents.textures.contains(name); }
+    [[nodiscard]] Texture getTexture(const QString& name) const;
+
+    [[nodiscard]] Sound getSound(const QString& name) const;
+    SoundChannel playSound(const QString& name, const Playback& playback = {}) const;
+
+    /// Empties the store and its queue. A texture that is on display stays there.
+    void purge();
+
+private:
+    struct Contents {
+        std::map<QString, Texture> textures;
+        std::map<QString, Sound> sounds;
+        QStringList errors;
+    };
+
+    Contents m_contents;
+    std::vector<std::function<Contents()>> m_queue;
+    Lifetime m_loading;
+};
+
+} // namespace velmora

@@ -1,0 +1,191 @@
+#include "platform/display/Stage.h"
+
+#include "platform/display/StockItem.h"
+
+#include <QLoggingCategory>
+#include <QQmlEngine>
+
+#include <unistd.h>
+
+namespace velmora {
+
+namespace {
+
+constexpr int MOUSE_ID = -1;
+
+/// The nearest stock item at or above `item` for which `test` holds.
+StockItem* stockItemAround(QQuickItem* item, bool (StockItem::*test)() const = &StockItem::takesTouches)
+{
+    for (; item; item = item->parentItem()) {
+        if (auto* stock = qobject_cast<StockItem*>(item); stock && (stock->*test)())
+            return stock;
+    }
+    return nullptr;
+}
+
+/// The mouse is one finger: its left button.
+bool isFinger(const QPointerEvent& event)
+{
+    const auto* mouse = dynamic_cast<const QMouseEvent*>(&event);
+    return !mouse || mouse->button() == Qt::LeftButton || event.type() == QEvent::MouseMove;
+}
+
+} // namespace
+
+void Stage::prepareProcess()
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --disable-background-networking");
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false\nqt.qml.typeregistration=false");
+    if (geteuid() == 0) // the engine's sandbox refuses to start as root
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+Stage::Stage(QSize size)
+{
+    setMinimumSize(size);
+    setMaximumSize(size);
+    resize(size);
+    setPersistentGraphics(false);
+    setPersistentSceneGraph(false);
+    m_root->setParentItem(contentItem());
+}
+
+Stage::~Stage()
+{
+    m_root.reset(); // while the window is still whole
+}
+
+Modal& Stage::showModal(std::unique_ptr<Modal> modal)
+{
+    cancelTouchesWithin(*m_root);
+    return m_modalLayer->addChild(std::move(modal));
+}
+
+Modal* Stage::topModal() const
+{
+    const QList<QQuickItem*> modals = m_modalLayer->childItems();
+    return modals.isEmpty() ? nullptr : static_cast<Modal*>(modals.last());
+}
+
+void Stage::loseContext()
+{
+    hide();
+    releaseResources();
+    show();
+}
+
+QQmlEngine& Stage::qmlEngine()
+{
+    if (!m_qmlEngine)
+        m_qmlEngine = std::make_unique<QQmlEngine>();
+    return *m_qmlEngine;
+}
+
+bool Stage::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        handlePointer(*static_cast<QPointerEvent*>(event));
+        return true;
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        if (!stockItemAround(objectAt(static_cast<QSinglePointEvent*>(event)->position())))
+            return true;
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        handleKey(*static_cast<QKeyEvent*>(event));
+        return true;
+    case QEvent::TouchCancel:
+        cancelTouchesWithin(*m_root);
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        activated.notify(event->type() == QEvent::FocusIn);
+        break;
+    case QEvent::Resize:
+        resized.notify(static_cast<QResizeEvent*>(event)->size());
+        break;
+    default:
+        break;
+    }
+    return QQuickWindow::event(event);
+}
+
+void Stage::handlePointer(QPointerEvent& event)
+{
+    // Qt's delivery rewrites the points, and may stop the fling that decides whose touch this is.
+    struct Step {
+        int id;
+        QEventPoint::State state;
+        QPointF position;
+        bool claimed;
+    };
+    std::vector<Step> steps;
+    for (const QEventPoint& point : event.points()) {
+        const bool pressed = point.state() == QEventPoint::Pressed;
+        DisplayObject* target = pressed ? objectAt(point.scenePosition()) : nullptr;
+        if (pressed && (event.type() == QEvent::TouchBegin || event.type() == QEvent::MouseButtonPress))
+            m_gestureReachesQt = stockItemAround(target) != nullptr;
+        steps.push_back({event.isSinglePointEvent() ? MOUSE_ID : point.id(), point.state(),
+                         point.scenePosition(),
+                         stockItemAround(target, &StockItem::claimsTouches) != nullptr});
+    }
+
+    const auto* mouse = dynamic_cast<const QMouseEvent*>(&event);
+    const bool hovers = event.type() == QEvent::MouseMove && mouse->buttons() == Qt::NoButton;
+    if (hovers || m_gestureReachesQt)
+        QQuickWindow::event(&event);
+    event.accept();
+    if (!isFinger(event))
+        return;
+
+    for (const Step& step : steps) {
+        if (step.state == QEventPoint::Updated) {
+            m_touches.move(step.id, step.position);
+        } else if (step.state == QEventPoint::Released) {
+            m_touches.end(step.id, step.position);
+            if (!m_gestureReachesQt)
+                dropFocus();
+        } else if (step.state == QEventPoint::Pressed && !step.claimed) {
+            if (DisplayObject* target = objectAt(step.position))
+                m_touches.begin(step.id, step.position, *target);
+        }
+    }
+}
+
+void Stage::handleKey(QKeyEvent& event)
+{
+    KeyPress press{.key = event.key()};
+    Modal* modal = topModal();
+    if (!event.isAutoRepeat()) {
+        if (event.type() == QEvent::KeyRelease)
+            keyReleased.notify(press.key);
+        else if (modal)
+            modal->pressKey(press.key);
+        else
+            keyPressed.notify(press);
+    }
+    if (!modal && !press.handled)
+        QQuickWindow::event(&event);
+}
+
+DisplayObject* Stage::objectAt(QPointF position) const
+{
+    return hitTest(*m_root, position);
+}
+
+void Stage::dropFocus()
+{
+    if (QQuickItem* focused = activeFocusItem(); stockItemAround(focused))
+        focused->setFocus(false);
+}
+
+} // namespace velmora

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/core/Service.h"
+#include "platform/display/TouchDispatcher.h"
+
+#include <QQuickWindow>
+
+class QQmlEngine;
+
+namespace velmora {
+
+/// Something on the stage's top layer. While there is one, only the newest gets the keys.
+class Modal : public Hotspot
+{
+public:
+    using Hotspot::Hotspot;
+
+    virtual void pressKey(int /*key*/) {}
+};
+
+struct KeyPress {
+    int key = 0;
+    /// A listener sets this to keep the key from the focused input.
+    bool handled = false;
+};
+
+/// The app's window: three layers of display objects, and the input that reaches them. It draws a frame
+/// only when something has changed.
+class Stage : public QQuickWindow, public Service<Stage>
+{
+public:
+    /// Sets what Qt and the web engine must know before the application object is made.
+    static void prepareProcess();
+
+    explicit Stage(QSize size);
+    ~Stage() override;
+
+    /// What the app draws.
+    [[nodiscard]] DisplayObject& content() { return *m_content; }
+    /// What lies over the app's drawing: the splash and web views.
+    [[nodiscard]] DisplayObject& nativeLayer() { return *m_nativeLayer; }
+
+    /// Puts `modal` above everything and cancels the touches under way.
+    Modal& showModal(std::unique_ptr<Modal> modal);
+    [[nodiscard]] Modal* topModal() const;
+
+    void cancelTouchesWithin(const QQuickItem& ancestor) { m_touches.cancelWithin(ancestor); }
+
+    /// Drops the GPU context, as a phone may in the background. The picture is restored by itself.
+    void loseContext();
+
+    [[nodiscard]] QQmlEngine& qmlEngine();
+
+    /// Keys, as `Qt::Key`, without the repeats of one that is held.
+    Signal<KeyPress&> keyPressed;
+    Signal<int> keyReleased;
+    Signal<QSize> resized;
+    Signal<bool> activated;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void handlePointer(QPointerEvent& event);
+    void handleKey(QKeyEvent& event);
+    [[nodiscard]] DisplayObject* objectAt(QPointF position) const;
+    void dropFocus();
+
+    std::unique_ptr<QQmlEngine> m_qmlEngine;
+    std::unique_ptr<DisplayObject> m_root = std::make_unique<DisplayObject>();
+    DisplayObject* m_content = &m_root->add<DisplayObject>();
+    DisplayObject* m_nativeLayer = &m_root->add<DisplayObject>();
+    DisplayObject* m_modalLayer = &m_root->add<DisplayObject>();
+    TouchDispatcher m_touches;
+    bool m_gestureReachesQt = false;
+};
+
+} // namespace velmora

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/display/DisplayObject.h"
+
+#include <map>
+
+namespace velmora {
+
+/// Base of the display objects that wrap one of Qt Quick's own items, written in `platform/qml`. The stage
+/// passes input on to Qt only where such an object is the topmost one.
+class StockItem : public DisplayObject
+{
+    Q_OBJECT
+
+public:
+    ~StockItem() override;
+
+    [[nodiscard]] bool takesTouches() const override { return true; }
+
+    /// Whether the next touch is the wrapped item's alone, and hidden from the display list.
+    [[nodiscard]] virtual bool claimsTouches() const { return false; }
+
+    /// How the QML side, which knows this object as `host`, reports to its wrapper.
+    Q_INVOKABLE void report(const QString& notice, const QVariant& value = {});
+
+protected:
+    StockItem(const QString& qmlName, double width, double height, QVariantMap properties = {});
+
+    /// The wrapped item; a plain one if its QML module is not installed.
+    [[nodiscard]] QQuickItem& item() const { return *m_item; }
+
+    void onNotice(const QString& notice, std::function<void(const QVariant&)> listener);
+
+private:
+    std::map<QString, Signal<const QVariant&>> m_notices;
+    std::unique_ptr<QQuickItem> m_item;
+};
+
+} // namespace velmora

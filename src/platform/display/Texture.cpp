@@ -1,0 +1,89 @@
+#include "platform/display/Texture.h"
+
+#include "platform/core/Numbers.h"
+#include "platform/display/Canvas.h"
+
+#include <deque>
+
+namespace velmora {
+
+namespace {
+
+constexpr std::size_t KEPT_RENDITIONS = 6;
+
+QImage tinted(const QImage& source, QRgb tint)
+{
+    QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* const row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::transform(row, row + image.width(), row, [tint](QRgb pixel) {
+            return qRgba(qRed(pixel) * qRed(tint) / 255, qGreen(pixel) * qGreen(tint) / 255,
+                         qBlue(pixel) * qBlue(tint) / 255, qAlpha(pixel));
+        });
+    }
+    return image;
+}
+
+} // namespace
+
+struct Texture::Data {
+    struct Rendition {
+        QRgb tint;
+        QImage image;
+    };
+
+    QImage image;
+    std::deque<Rendition> renditions;
+};
+
+Texture::Texture(QImage image)
+{
+    if (image.isNull())
+        return;
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    m_data = std::make_shared<Data>(Data{.image = std::move(image)});
+}
+
+QSizeF Texture::size() const
+{
+    return m_data ? m_data->image.deviceIndependentSize() : QSizeF(0, 0);
+}
+
+Texture Texture::frame(const QRect& area) const
+{
+    if (!m_data || area.isEmpty() || !m_data->image.rect().contains(area))
+        return {};
+    auto* const sheet = new QImage(m_data->image);
+    const uchar* corner = sheet->constScanLine(area.y()) + area.x() * sizeof(QRgb);
+    const auto release = [](void* held) { delete static_cast<QImage*>(held); };
+    return Texture(
+        QImage(corner, area.width(), area.height(), sheet->bytesPerLine(), sheet->format(), release, sheet));
+}
+
+QImage Texture::rendition(QSizeF size, QRgb tint) const
+{
+    if (!m_data)
+        return {};
+    const QImage& source = m_data->image;
+    size *= pixelDensity();
+    const QSize pixels =
+        QSize(toInt(size.width() + 0.5), toInt(size.height() + 0.5)).boundedTo(source.size());
+    tint &= RGB_MASK;
+    if (pixels.isEmpty())
+        return {};
+    if (pixels == source.size() && tint == NO_TINT)
+        return source;
+
+    auto& renditions = m_data->renditions;
+    for (const auto& kept : renditions) {
+        if (kept.image.size() == pixels && kept.tint == tint)
+            return kept.image;
+    }
+    if (renditions.size() == KEPT_RENDITIONS)
+        renditions.pop_front();
+    const QImage scaled = source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    renditions.push_back({tint, tint == NO_TINT ? scaled : tinted(scaled, tint)});
+    return renditions.back().image;
+}
+
+} // namespace velmora

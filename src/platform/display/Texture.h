@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+
+#include <memory>
+
+namespace velmora {
+
+/// A picture in main memory, cheap to copy. Its sizes are in stage pixels. Everything that shows it at one
+/// size and tint shares one scaled copy and one GPU texture.
+class Texture
+{
+public:
+    static constexpr QRgb NO_TINT = 0xFFFFFF;
+
+    Texture() = default;
+    explicit Texture(QImage image);
+
+    [[nodiscard]] bool isNull() const { return !m_data; }
+    [[nodiscard]] QSizeF size() const;
+    [[nodiscard]] double width() const { return size().width(); }
+    [[nodiscard]] double height() const { return size().height(); }
+
+    /// A part of this picture that shares its memory; null if `area` is not wholly inside it.
+    [[nodiscard]] Texture frame(const QRect& area) const;
+
+    /// The picture to show at `size`: multiplied by `tint`, and scaled down smoothly if it is larger.
+    [[nodiscard]] QImage rendition(QSizeF size, QRgb tint = NO_TINT) const;
+
+private:
+    struct Data;
+    std::shared_ptr<Data> m_data;
+};
+
+} // namespace velmora

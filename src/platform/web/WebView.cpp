@@ -1,0 +1,87 @@
+#include "platform/web/WebView.h"
+
+#include "platform/dialogs/Dialogs.h"
+#include "platform/display/Canvas.h"
+#include "platform/display/Stage.h"
+
+#include <QTimer>
+#include <QUuid>
+
+namespace velmora {
+
+namespace {
+
+/// Messages travel over the page's console, behind a mark that only this script knows.
+QString bridgeScript(const QString& mark)
+{
+    return QString(R"((() => {
+        const send = console.debug.bind(console);
+        window.velmora = { postMessage: text => send("%1" + text) };
+    })();)")
+        .arg(mark);
+}
+
+} // namespace
+
+WebView& WebView::open(DisplayObject& owner, const QRectF& area, const Options& options)
+{
+    WebView& view =
+        owner.addChild(std::unique_ptr<WebView>(new WebView(area, options, QUuid::createUuid().toString())));
+    view.setParentItem(&Stage::current().nativeLayer());
+    view.lifetime().onEnd([&view] { view.setParentItem(nullptr); });
+    return view;
+}
+
+WebView::WebView(const QRectF& area, const Options& options, const QString& messageMark)
+    : StockItem(
+        "WebView", area.width(), area.height(),
+        {{"bridgeScript", bridgeScript(messageMark)},
+         {"mediaNeedsTap", options.mediaNeedsTap},
+         {"backgroundColor", options.background ? opaque(*options.background) : QColor(Qt::transparent)}})
+{
+    setPosition(area.topLeft());
+    setVisible(false);
+
+    // Listeners run from the event loop: they may leave the screen and open another view, which the engine
+    // does not expect in the middle of a notice.
+    const auto relay = [this](const QString& notice, const std::function<void(const QVariant&)>& listener) {
+        onNotice(notice, [this, listener](const QVariant& value) {
+            QTimer::singleShot(0, this, lifetime().guard([listener, value] { listener(value); }));
+        });
+    };
+    relay("locationChanging", [this](const QVariant& address) { locationChanging.notify(address.toUrl()); });
+    relay("locationChanged", [this](const QVariant& address) { locationChanged.notify(address.toUrl()); });
+    relay("completed", [this](const QVariant&) { completed.notify(); });
+    relay("failed", [this](const QVariant& code) { failed.notify(code.toInt()); });
+    relay("evaluated", [this](const QVariant&) { scriptAnswered.notify(); });
+    relay("alert", [this](const QVariant& text) { showPageDialog(text.toString(), {"OK"}); });
+    relay("confirm", [this](const QVariant& text) { showPageDialog(text.toString(), {"OK", "Cancel"}); });
+    relay("console", [this, messageMark](const QVariant& line) {
+        if (const QString text = line.toString(); text.startsWith(messageMark))
+            messagePosted.notify(text.mid(messageMark.size()));
+    });
+}
+
+void WebView::load(const QUrl& address)
+{
+    item().setProperty("url", address);
+}
+
+void WebView::stop()
+{
+    QMetaObject::invokeMethod(&item(), "stop");
+}
+
+void WebView::runScript(const QString& script)
+{
+    QMetaObject::invokeMethod(&item(), "evaluate", Q_ARG(QVariant, script));
+}
+
+void WebView::showPageDialog(const QString& message, const QStringList& buttons)
+{
+    Dialogs::current().showAlert(lifetime(), {.message = message, .buttons = buttons}, [this](int button) {
+        QMetaObject::invokeMethod(&item(), "answerDialog", Q_ARG(QVariant, button == 0));
+    });
+}
+
+} // namespace velmora

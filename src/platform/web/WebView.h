@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/display/StockItem.h"
+
+#include <QUrl>
+
+namespace velmora {
+
+/// A web page at a fixed rectangle of the stage, over everything that the app draws. It keeps nothing on
+/// disk and caches nothing. The page posts a text with `window.velmora.postMessage(text)`.
+class WebView : public StockItem
+{
+public:
+    struct Options {
+        /// None draws no background of its own.
+        std::optional<QRgb> background;
+        bool mediaNeedsTap = false;
+    };
+
+    /// Makes a hidden view that goes with `owner`.
+    static WebView& open(DisplayObject& owner, const QRectF& area, const Options& options);
+
+    void load(const QUrl& address);
+    void stop();
+    void runScript(const QString& script);
+
+    Signal<QUrl> locationChanging;
+    Signal<QUrl> locationChanged;
+    Signal<> completed;
+    /// With the engine's error code or the HTTP status. A load that was cancelled does not fail.
+    Signal<int> failed;
+    Signal<> scriptAnswered;
+    Signal<QString> messagePosted;
+
+private:
+    WebView(const QRectF& area, const Options& options, const QString& messageMark);
+
+    void showPageDialog(const QString& message, const QStringList& buttons);
+};
+
+} // namespace velmora

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/core/FrameClock.h"
+#include "platform/display/Stage.h"
+#include "support/Fingers.h"
+#include "support/Wait.h"
+
+#include <gmock/gmock.h>
+
+namespace velmora {
+
+/// An empty window, 375 pixels wide so that a point is a pixel, with a clock that the test advances.
+class StageTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        stage.show();
+        stage.requestActivate();
+        ASSERT_TRUE(waitUntil([&] { return stage.isExposed(); }));
+    }
+
+    [[nodiscard]] QRgb pixel(int x, int y)
+    {
+        return stage.grabWindow().pixel(QPoint(x, y) * stage.devicePixelRatio()) & RGB_MASK;
+    }
+
+    FrameClock clock;
+    Stage stage{QSize(375, 600)};
+    DisplayObject& root = stage.content();
+    Fingers fingers{stage};
+    Lifetime owner;
+};
+
+} // namespace velmora
