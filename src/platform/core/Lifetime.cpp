@@ -17,13 +17,21 @@ void Lifetime::end()
 {
     m_anchor.reset();
     // A clean-up may end, reuse or destroy this lifetime.
-    for (auto cleanUps = std::exchange(m_cleanUps, {}); !cleanUps.empty(); cleanUps.pop_back())
-        cleanUps.back()();
+    for (auto cleanUps = std::exchange(m_cleanUps, {}); !cleanUps.empty(); cleanUps.pop_back()) {
+        if (!cleanUps.back().obsolete())
+            cleanUps.back().run();
+    }
 }
 
 void Lifetime::onEnd(Callback cleanUp)
 {
-    m_cleanUps.push_back(std::move(cleanUp));
+    m_cleanUps.push_back({std::move(cleanUp)});
+}
+
+void Lifetime::onEndDuring(Token task, Callback cleanUp)
+{
+    std::erase_if(m_cleanUps, std::mem_fn(&CleanUp::obsolete));
+    m_cleanUps.push_back({std::move(cleanUp), std::move(task)});
 }
 
 Lifetime::Token Lifetime::token()

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
 
     void onEnd(Callback cleanUp);
 
+    /// A clean-up that is forgotten once `task` has ended, so that short tasks do not pile up on a long life.
+    void onEndDuring(Token task, Callback cleanUp);
+
     [[nodiscard]] Token token();
 
     /// Makes an object that is destroyed when the lifetime ends.
@@ -61,8 +65,15 @@ public:
     }
 
 private:
+    struct CleanUp {
+        Callback run;
+        std::optional<Token> task;
+
+        [[nodiscard]] bool obsolete() const { return task && !task->alive(); }
+    };
+
     std::shared_ptr<const void> m_anchor;
-    std::vector<Callback> m_cleanUps;
+    std::vector<CleanUp> m_cleanUps;
 };
 
 } // namespace velmora

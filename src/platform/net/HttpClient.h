@@ -51,6 +51,8 @@ public:
 private:
     /// Made by the first exchange, because setting up TLS is slow.
     std::unique_ptr<QNetworkAccessManager> m_network;
+    /// Ends first, so that exchanges which go down with the client do not answer.
+    Lifetime m_lifetime;
 };
 
 } // namespace velmora

@@ -12,7 +12,7 @@ class ProtectedStorage : public Service<ProtectedStorage>
 {
 public:
     /// Calls back once `read` knows the stored secret, or the device has taken too long to give it: during
-    /// the call if that is so already. The first call starts the fetch.
+    /// the call if that is so already.
     virtual void whenReady(Lifetime& owner, Callback ready) = 0;
 
     /// Empty if there is none.

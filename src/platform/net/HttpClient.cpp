@@ -1,0 +1,84 @@
+#include "platform/net/HttpClient.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+
+namespace velmora {
+
+namespace {
+
+int statusOf(const QNetworkReply& reply)
+{
+    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+bool isRedirect(const QNetworkReply& reply)
+{
+    return statusOf(reply) / 100 == 3 && reply.hasRawHeader("Location");
+}
+
+HttpReply outcomeOf(QNetworkReply& reply)
+{
+    // Qt calls an error status an error too, but numbers those above the errors of the connection.
+    const bool errorStatus = statusOf(reply) >= 400 && reply.error() > QNetworkReply::UnknownProxyError;
+    if (reply.error() != QNetworkReply::NoError && !errorStatus)
+        return {};
+    return {.completed = true, .status = statusOf(reply), .finalUrl = reply.url(), .body = reply.readAll()};
+}
+
+QNetworkReply* start(QNetworkAccessManager& network, const HttpRequest& request)
+{
+    QNetworkRequest native(request.url);
+    native.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    native.setTransferTimeout(static_cast<int>(request.stallLimit.count()));
+    for (const auto& [name, value] : request.headers)
+        native.setRawHeader(name, value);
+
+    if (request.method == "GET")
+        return network.get(native);
+    if (request.method == "POST")
+        return network.post(native, request.body);
+    return network.sendCustomRequest(native, request.method, request.body);
+}
+
+} // namespace
+
+HttpClient::HttpClient() = default;
+
+HttpClient::~HttpClient() = default;
+
+void HttpClient::send(Lifetime& owner, const HttpRequest& request, Done done)
+{
+    const auto answer = m_lifetime.guard(owner.guard([done = std::move(done)](const HttpReply& reply) {
+        if (done)
+            done(reply);
+    }));
+    if (request.url.scheme() != "http" && request.url.scheme() != "https") {
+        QTimer::singleShot(0, [answer] { answer(HttpReply()); });
+        return;
+    }
+
+    if (!m_network)
+        m_network = std::make_unique<QNetworkAccessManager>();
+    QNetworkReply* reply = start(*m_network, request);
+
+    // The reply's connection keeps this, so it ends with the reply at the latest.
+    const auto exchange = std::make_shared<Lifetime>();
+    owner.onEndDuring(exchange->token(), [reply] { reply->abort(); });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, exchange, answer] {
+        exchange->end();
+        reply->deleteLater();
+        answer(outcomeOf(*reply));
+    });
+
+    if (request.statusReceived) {
+        auto notify = [reply, notice = owner.guard(request.statusReceived), heard = false]() mutable {
+            if (!isRedirect(*reply) && !std::exchange(heard, true))
+                notice(statusOf(*reply), reply->url());
+        };
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, std::move(notify));
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,81 @@
+#include "platform/storage/ImageCodec.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace velmora {
+
+namespace {
+
+constexpr int longestSide = 16384;
+/// 128 MB once decoded.
+constexpr qint64 mostPixels = qint64{8192} * 4096;
+
+/// Empty for any other kind, so that no other decoder ever sees the bytes.
+QByteArray formatOf(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
+        return "png";
+    return bytes.startsWith("\xff\xd8\xff") ? "jpeg" : "";
+}
+
+bool canHold(QSize size)
+{
+    return !size.isEmpty() && std::max(size.width(), size.height()) <= longestSide
+           && qint64{size.width()} * size.height() <= mostPixels;
+}
+
+QSize reducedToCover(QSize size, QSize cover)
+{
+    if (cover.isEmpty() || cover.width() >= size.width() || cover.height() >= size.height())
+        return size;
+    return size.scaled(cover, Qt::KeepAspectRatioByExpanding);
+}
+
+QByteArray encode(const QImage& image, const char* format, int quality)
+{
+    QBuffer buffer;
+    return image.save(&buffer, format, quality) ? buffer.data() : QByteArray();
+}
+
+} // namespace
+
+QImage decodeImage(const QByteArray& bytes, QSize cover)
+{
+    const QByteArray format = formatOf(bytes);
+    if (format.isEmpty())
+        return {};
+
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(true);
+    if (!canHold(reader.size()))
+        return {};
+
+    // A JPEG shrinks while it is decoded, before it is turned upright.
+    if (format == "jpeg") {
+        const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+        reader.setScaledSize(reducedToCover(reader.size(), turned ? cover.transposed() : cover));
+    }
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return image.scaled(reducedToCover(image.size(), cover), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QByteArray encodePng(const QImage& image)
+{
+    // Qt maps this quality to zlib's fastest level that still compresses.
+    constexpr int fastQuality = 85;
+    return encode(image, "png", fastQuality);
+}
+
+QByteArray encodeJpeg(const QImage& image, int quality)
+{
+    return encode(image, "jpeg", quality);
+}
+
+} // namespace velmora

@@ -1,0 +1,136 @@
+#include "platform/net/HttpClient.h"
+
+#include "platform/net/Reachability.h"
+#include "support/ScriptedServer.h"
+#include "support/Wait.h"
+
+#include <QSslConfiguration>
+
+#include <gmock/gmock.h>
+
+namespace velmora {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+class HttpClientTest : public testing::Test
+{
+protected:
+    HttpReply exchange(const HttpRequest& request)
+    {
+        std::optional<HttpReply> reply;
+        client.send(owner, request, [&](const HttpReply& received) { reply = received; });
+        EXPECT_FALSE(reply);
+        EXPECT_TRUE(waitUntil([&] { return reply.has_value(); }));
+        return reply.value_or(HttpReply());
+    }
+
+    ScriptedServer server;
+    HttpClient client;
+    Lifetime owner;
+};
+
+TEST_F(HttpClientTest, PostsAndReportsTheAddressAfterRedirects)
+{
+    const QUrl target = server.url("/done?message=3");
+    server.replies = {{"/forgot?email=a%2Bb%40c", ScriptedServer::redirect(target)},
+                      {"/done?message=3", ScriptedServer::reply(200, "thanks")}};
+    std::vector<std::pair<int, QUrl>> notices;
+    const HttpReply reply =
+        exchange({.method = "POST",
+                  .url = server.url("/forgot?email=a%2Bb%40c"),
+                  .headers = {{"Content-Type", "application/json"}},
+                  .body = "{}",
+                  .statusReceived = [&](int status, const QUrl& url) { notices.emplace_back(status, url); }});
+
+    EXPECT_TRUE(reply.ok());
+    EXPECT_EQ(reply.body, "thanks");
+    EXPECT_EQ(reply.finalUrl, target);
+    EXPECT_THAT(notices, ElementsAre(std::pair(200, target)));
+    EXPECT_EQ(server.requests.at(0).method, "POST");
+    EXPECT_EQ(server.requests.at(0).body, "{}");
+    EXPECT_TRUE(server.requests.at(0).head.contains("Content-Type: application/json"));
+}
+
+TEST_F(HttpClientTest, CompletesWithAnErrorStatus)
+{
+    for (const int status : {400, 401, 404, 500}) {
+        server.replies["/"] = ScriptedServer::reply(status, "why");
+        const HttpReply reply = exchange({.url = server.url("/")});
+        EXPECT_TRUE(reply.completed && !reply.ok()) << status;
+        EXPECT_EQ(reply.status, status);
+        EXPECT_EQ(reply.body, "why");
+    }
+}
+
+TEST_F(HttpClientTest, DoesNotCompleteWithoutAWholeReplyOverHttp)
+{
+    const QUrl file = QUrl::fromLocalFile("/etc/passwd");
+    server.replies = {{"/cut", ScriptedServer::reply(200, "whole").chopped(2)},
+                      {"/circle", ScriptedServer::redirect(server.url("/circle"))},
+                      {"/file", ScriptedServer::redirect(file)}};
+    for (const QUrl& url : {server.url("/cut"), server.url("/circle"), server.url("/file"), file, QUrl(),
+                            QUrl("data:,text"), QUrl("http://127.0.0.1:1/")})
+        EXPECT_FALSE(exchange({.url = url}).completed) << qPrintable(url.toString());
+    EXPECT_FALSE(exchange({.url = server.url("/silent"), .stallLimit = 50ms}).completed);
+}
+
+TEST_F(HttpClientTest, RefusesAnUntrustedCertificateAndARedirectToHttp)
+{
+    ScriptedServer secure(ScriptedServer::Security::SelfSignedTls);
+    secure.replies = {{"/", ScriptedServer::reply(200)},
+                      {"/down", ScriptedServer::redirect(server.url("/"))}};
+    server.replies["/"] = ScriptedServer::reply(200);
+    EXPECT_FALSE(exchange({.url = secure.url("/")}).completed);
+    EXPECT_TRUE(secure.requests.empty());
+
+    ScriptedServer trusted(ScriptedServer::Security::SelfSignedTls);
+    trusted.replies = secure.replies;
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    owner.onEnd([configuration] { QSslConfiguration::setDefaultConfiguration(configuration); });
+    configuration.setCaCertificates({trusted.certificate()});
+    QSslConfiguration::setDefaultConfiguration(configuration);
+    EXPECT_TRUE(exchange({.url = trusted.url("/")}).ok());
+    EXPECT_FALSE(exchange({.url = trusted.url("/down")}).completed);
+    EXPECT_TRUE(server.requests.empty());
+}
+
+TEST_F(HttpClientTest, HangsUpWithoutAnsweringWhenTheOwnerEnds)
+{
+    client.get(owner, server.url("/silent"), [](const HttpReply&) { ADD_FAILURE(); });
+    ASSERT_TRUE(waitUntil([&] { return !server.requests.empty(); }));
+    owner.end();
+    EXPECT_TRUE(waitUntil([&] { return server.closedConnections == 1; }, 20s));
+}
+
+TEST_F(HttpClientTest, LetsTheOwnerEndInTheStatusNoticeOrOutliveTheClient)
+{
+    server.replies["/"] = ScriptedServer::reply(200, "body");
+    const auto unwanted = [](const HttpReply&) { ADD_FAILURE(); };
+    const Lifetime::Token token = owner.token();
+    client.send(owner, {.url = server.url("/"), .statusReceived = [&](int, const QUrl&) { owner.end(); }},
+                unwanted);
+    ASSERT_TRUE(waitUntil([&] { return !token.alive(); }));
+
+    HttpClient().get(owner, server.url("/"), unwanted);
+    waitFor(50ms);
+    owner.end();
+}
+
+TEST_F(HttpClientTest, ReportsReachabilityExactlyOnce)
+{
+    server.replies = {{"/ping", ScriptedServer::reply(200)}, {"/broken", ScriptedServer::reply(503)}};
+    std::vector<bool> reports;
+    for (const auto& [path, limit] : {std::pair("/ping", 20000ms), {"/broken", 20000ms}, {"/silent", 50ms}}) {
+        const size_t before = reports.size();
+        checkReachability(
+            owner, server.url(path), [&](bool reachable) { reports.push_back(reachable); }, limit);
+        ASSERT_TRUE(waitUntil([&] { return reports.size() > before; }));
+    }
+    waitFor(50ms);
+    EXPECT_THAT(reports, ElementsAre(true, false, false));
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,50 @@
+#include "platform/storage/ImageCodec.h"
+
+#include <QBuffer>
+
+#include <gmock/gmock.h>
+
+namespace velmora {
+namespace {
+
+QImage filled(QSize size, const QColor& colour)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
+TEST(ImageCodec, KeepsColourAndTransparency)
+{
+    const QImage png = decodeImage(encodePng(filled({4, 2}, QColor(255, 0, 0, 128))));
+    EXPECT_EQ(png.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(png.pixelColor(3, 1), QColor(255, 0, 0, 128));
+    const QImage jpeg = decodeImage(encodeJpeg(filled({4, 2}, Qt::blue)));
+    EXPECT_EQ(jpeg.format(), QImage::Format_RGB32);
+    EXPECT_NEAR(jpeg.pixelColor(3, 1).blue(), 255, 2);
+}
+
+TEST(ImageCodec, ShrinksAsFarAsItStillCoversAndNeverEnlarges)
+{
+    const QImage image = filled({400, 200}, Qt::red);
+    for (const QByteArray& bytes : {encodePng(image), encodeJpeg(image)}) {
+        EXPECT_EQ(decodeImage(bytes, {50, 50}).size(), QSize(100, 50));
+        EXPECT_EQ(decodeImage(bytes, {200, 10}).size(), QSize(200, 100));
+        EXPECT_EQ(decodeImage(bytes, {50, 300}).size(), QSize(400, 200));
+    }
+}
+
+TEST(ImageCodec, RefusesOtherKindsDamageAndHugePictures)
+{
+    QBuffer bitmap;
+    filled({4, 4}, Qt::red).save(&bitmap, "bmp");
+    QImage huge(6000, 6000, QImage::Format_Mono);
+    huge.fill(0);
+    for (const QByteArray& bytes :
+         {QByteArray(), QByteArray("<html>"), bitmap.data(), encodePng(huge),
+          encodePng(filled({64, 64}, Qt::red)).first(70), QByteArray("\xff\xd8\xff")})
+        EXPECT_TRUE(decodeImage(bytes, {8, 8}).isNull()) << bytes.size();
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QSslCertificate>
+#include <QTcpServer>
+#include <QUrl>
+
+#include <map>
+
+namespace velmora {
+
+/// A loopback HTTP server that answers each path with the bytes that a test gives it, however wrong, and then
+/// hangs up. On any other path it stays silent.
+class ScriptedServer
+{
+public:
+    enum class Security { Plain, SelfSignedTls };
+
+    struct Request {
+        QByteArray method;
+        QByteArray path;
+        QByteArray head;
+        QByteArray body;
+    };
+
+    explicit ScriptedServer(Security security = Security::Plain);
+
+    [[nodiscard]] static QByteArray reply(int status, const QByteArray& body = {});
+    [[nodiscard]] static QByteArray redirect(const QUrl& target);
+
+    [[nodiscard]] QUrl url(const QString& path) const;
+    [[nodiscard]] const QSslCertificate& certificate() const { return m_certificate; }
+
+    std::map<QByteArray, QByteArray> replies;
+    std::vector<Request> requests;
+    int closedConnections = 0;
+
+private:
+    void serve(QTcpSocket& socket);
+
+    QSslCertificate m_certificate;
+    std::unique_ptr<QTcpServer> m_server;
+};
+
+} // namespace velmora
