@@ -23,7 +23,8 @@ extern "C" const char* __lsan_default_options()
 
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\nleak:libdbus-1\nleak:libQt6WebEngineCore\n";
+    // libsndfile leaks one record when it rejects a damaged Vorbis header.
+    return "leak:libfontconfig\nleak:vorbis_info_init\nleak:libdbus-1\nleak:libQt6WebEngineCore\n";
 }
 
 int main(int argc, char** argv)
