@@ -12,7 +12,8 @@ add_compile_definitions(QT_NO_KEYWORDS QT_DISABLE_DEPRECATED_BEFORE=0x060400)
 
 if(VELMORA_SANITIZERS)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow)
-    add_compile_options(${sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # The check of virtual tables trips over the web engine, which is built without type information.
+    add_compile_options(${sanitizers} -fno-sanitize=vptr -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
 endif()

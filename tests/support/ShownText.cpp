@@ -1,6 +1,7 @@
 #include "support/ShownText.h"
 
 #include "platform/text/TextField.h"
+#include "ui/RenderSprite.h"
 
 namespace velmora {
 
@@ -10,8 +11,11 @@ void collect(const QQuickItem& item, const QTransform& toStage, std::vector<Show
 {
     if (!item.isVisible())
         return;
-    if (const auto* field = dynamic_cast<const TextField*>(&item); field && !field->text().isEmpty())
+    const auto* object = qobject_cast<const DisplayObject*>(&item);
+    if (const auto* field = dynamic_cast<const TextField*>(object); field && !field->text().isEmpty())
         found.push_back({field->text(), toStage.mapRect(field->boundingRect())});
+    if (const auto* sprite = dynamic_cast<const RenderSprite*>(object))
+        collect(sprite->content(), toStage, found);
     for (const QQuickItem* child : item.childItems())
         collect(*child, DisplayObject::transformToParent(*child) * toStage, found);
 }

@@ -14,7 +14,7 @@ void paintTree(QPainter& painter, const QQuickItem& item)
 {
     if (item.clip())
         painter.setClipRect(item.boundingRect(), Qt::IntersectClip);
-    if (const auto* object = dynamic_cast<const DisplayObject*>(&item))
+    if (const auto* object = qobject_cast<const DisplayObject*>(&item))
         object->paint(painter);
 
     for (const QQuickItem* child : item.childItems()) {

@@ -30,7 +30,7 @@ std::vector<QPointer<DisplayObject>> ownedChildren(const QObject& parent)
 {
     std::vector<QPointer<DisplayObject>> owned;
     for (QObject* child : parent.children()) {
-        if (auto* object = dynamic_cast<DisplayObject*>(child))
+        if (auto* object = qobject_cast<DisplayObject*>(child))
             owned.emplace_back(object);
     }
     return owned;
@@ -114,6 +114,12 @@ void DisplayObject::bringToFront()
         stackAfter(top);
 }
 
+void DisplayObject::sendToBack()
+{
+    if (QQuickItem* bottom = parentItem() ? parentItem()->childItems().constFirst() : this; bottom != this)
+        stackBefore(bottom);
+}
+
 void DisplayObject::setPivot(QPointF pivot)
 {
     if (!m_pivot)
@@ -133,7 +139,7 @@ void DisplayObject::onTouch(std::function<void(const Touch&)> listener)
 
 QTransform DisplayObject::transformToParent(const QQuickItem& item)
 {
-    const auto* object = dynamic_cast<const DisplayObject*>(&item);
+    const auto* object = qobject_cast<const DisplayObject*>(&item);
     const QPointF origin =
         item.position() + (object && object->m_pivot ? object->m_pivot->shift() : QPointF());
     return turnAndScale(item) * QTransform::fromTranslate(origin.x(), origin.y());

@@ -14,6 +14,9 @@ namespace velmora {
 /// is what it was given, not that of its children.
 class DisplayObject : public QQuickItem
 {
+    // Tell these from other items with `qobject_cast`: the web engine's have no type information.
+    Q_OBJECT
+
 public:
     explicit DisplayObject(double width = 0, double height = 0);
     ~DisplayObject() override;
@@ -53,6 +56,7 @@ public:
     /// Centres the object in `box`, on whole pixels.
     void centreIn(const QRectF& box);
     void bringToFront();
+    void sendToBack();
     [[nodiscard]] QRectF geometry() const { return {x(), y(), width(), height()}; }
     [[nodiscard]] double rightEdge() const { return x() + width(); }
     [[nodiscard]] double bottomEdge() const { return y() + height(); }

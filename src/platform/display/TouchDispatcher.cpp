@@ -8,7 +8,7 @@ void bubble(DisplayObject* target, const Touch& touch)
 {
     std::vector<QPointer<DisplayObject>> chain;
     for (QQuickItem* item = target; item; item = item->parentItem()) {
-        if (auto* object = dynamic_cast<DisplayObject*>(item))
+        if (auto* object = qobject_cast<DisplayObject*>(item))
             chain.emplace_back(object);
     }
     for (const auto& object : chain) {
@@ -21,7 +21,7 @@ void bubble(DisplayObject* target, const Touch& touch)
 
 DisplayObject* hitTest(QQuickItem& root, QPointF position)
 {
-    auto* object = dynamic_cast<DisplayObject*>(&root);
+    auto* object = qobject_cast<DisplayObject*>(&root);
     if (!root.isVisible() || (object && !object->isTouchable()))
         return nullptr;
 

@@ -1,0 +1,24 @@
+#include "embeddedContent/EmbeddedAssets.h"
+
+#include "embeddedContent/SoundEffects.h"
+#include "platform/assets/AssetStore.h"
+
+namespace velmora {
+
+Texture EmbeddedAssets::splashScreen()
+{
+    return Texture(QImage(":/embedded/splash.png", "PNG"));
+}
+
+void EmbeddedAssets::enqueueSounds(AssetStore& store)
+{
+    for (const QString name : SoundEffects::all)
+        store.enqueueSound(name, ":/embedded/sounds/" + name + ".ogg");
+}
+
+void EmbeddedAssets::enqueueSpriteSheet(AssetStore& store)
+{
+    store.enqueueSpriteSheet(":/embedded/texture_atlas_0.json", ":/embedded/texture_atlas_0.png");
+}
+
+} // namespace velmora

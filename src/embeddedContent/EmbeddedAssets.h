@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/display/Texture.h"
+
+namespace velmora {
+
+class AssetStore;
+
+/// The pictures and sounds that are built into the program.
+struct EmbeddedAssets {
+    static constexpr QLatin1String ICON{":/embedded/icon.png"};
+
+    [[nodiscard]] static Texture splashScreen();
+    static void enqueueSounds(AssetStore& store);
+    static void enqueueSpriteSheet(AssetStore& store);
+};
+
+} // namespace velmora

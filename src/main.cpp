@@ -1,0 +1,85 @@
+#include "AppMain.h"
+#include "CommandLine.h"
+#include "constants/Config.h"
+#include "constants/SettingsFile.h"
+#include "embeddedContent/EmbeddedAssets.h"
+#include "platform/LinuxServices.h"
+#include "platform/core/Random.h"
+#include "platform/core/RealTimeClock.h"
+#include "platform/dialogs/DrawnDialogs.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace velmora;
+
+namespace {
+
+constexpr int EXIT_BAD_USAGE = 2;
+
+int fail(const QString& message, int status)
+{
+    std::fprintf(stderr, "velmora: %s\n", qUtf8Printable(message));
+    return status;
+}
+
+/// 540x960, or the largest 9:16 that fits the screen.
+QSize defaultStageSize()
+{
+    constexpr QSize PREFERRED(540, 960);
+    const QSize room = QGuiApplication::primaryScreen()->availableSize();
+    return PREFERRED.scaled(PREFERRED.boundedTo(room), Qt::KeepAspectRatio);
+}
+
+int run(const CommandLine& options)
+{
+    const Settings& settings = Config::settings();
+    RealTimeClock clock;
+    Random random;
+    LinuxServices services({.runtime = options.device,
+                            .serverRoot = settings.BASE_URL,
+                            .pushServiceUrl = settings.PUSH_SERVICE_URL,
+                            .pushAppId = settings.PUSH_NOTIFICATION_SERVER_APP_ID});
+    Stage stage(options.size.value_or(defaultStageSize()));
+    DrawnDialogs dialogs;
+    const AppMain app(stage);
+
+    stage.setTitle("VELMORA");
+    stage.setIcon(QIcon(EmbeddedAssets::ICON));
+    stage.show();
+    return QGuiApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setApplicationName("velmora");
+    const CommandLine options = CommandLine::parse(QStringList(argv, argv + argc));
+    if (!options.error.isEmpty())
+        return fail(options.error, EXIT_BAD_USAGE);
+    if (!options.output.isEmpty()) {
+        std::puts(qUtf8Printable(options.output));
+        return EXIT_SUCCESS;
+    }
+
+    const SettingsFile file = SettingsFile::load(options.settingsPath);
+    if (!file.settings)
+        return fail(file.error, EXIT_BAD_USAGE);
+    Config::setSettings(*file.settings);
+
+    Stage::prepareProcess();
+    // Qt aborts if it finds no display.
+    const QtMessageHandler usual =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
+            if (type == QtFatalMsg)
+                std::_Exit(fail("cannot open a display: is DISPLAY or WAYLAND_DISPLAY set?", EXIT_FAILURE));
+        });
+    const QGuiApplication application(argc, argv);
+    qInstallMessageHandler(usual);
+    return run(options);
+}

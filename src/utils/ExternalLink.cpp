@@ -1,0 +1,16 @@
+#include "utils/ExternalLink.h"
+
+#include "platform/core/Trace.h"
+#include "platform/device/Launcher.h"
+
+namespace velmora {
+
+void openExternalLink(const QString& address, const QStringList& schemes)
+{
+    if (const QUrl url(address.trimmed()); url.isValid() && schemes.contains(url.scheme()))
+        Launcher::current().openUrl(url);
+    else
+        trace() << "ignored a link that the app does not open";
+}
+
+} // namespace velmora

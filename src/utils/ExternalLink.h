@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QStringList>
+
+namespace velmora {
+
+/// Opens an address that came from outside the app, if it has one of `schemes`. Anything else, such as a
+/// local file, is ignored.
+void openExternalLink(const QString& address,
+                      const QStringList& schemes = {"http", "https", "mailto", "tel"});
+
+} // namespace velmora

@@ -1,0 +1,103 @@
+#include "platform/kit/Drawers.h"
+
+#include "events/ContentOverlayEvent.h"
+#include "events/NavigationEvent.h"
+#include "platform/kit/ScrollContainer.h"
+#include "screens/ContentOverlay.h"
+#include "support/AppTest.h"
+
+namespace velmora {
+namespace {
+
+class DrawerScreens : public AppTest
+{
+protected:
+    static Drawers& drawers() { return *app().getDrawerRef(); }
+    static EventDispatcher& events() { return app().getEventController(); }
+
+    void openMenu()
+    {
+        drawers().toggleRightDrawer();
+        advance(0.5);
+    }
+
+    Lifetime owner;
+};
+
+TEST_F(DrawerScreens, TheMenuFollowsTheUsersRightsAfterABrandChange)
+{
+    startSignedIn();
+    openMenu();
+    screenshot("menu");
+    EXPECT_TRUE(shows("NPS") && shows("SWITCH BRAND"));
+    EXPECT_NEAR(findText(stage().content(), "LOG OUT")->bottom(), 960, 1);
+
+    UserVO user = *app().getUser();
+    user.enableNPS = false;
+    user.brandID = {1};
+    app().setUser(user);
+    events().dispatchEvent(NavigationEvent(NavigationEvent::BRAND_CHANGED));
+    EXPECT_FALSE(shows("NPS") || shows("SWITCH BRAND"));
+    EXPECT_NEAR(findText(stage().content(), "LOG OUT")->bottom(), 960, 1);
+}
+
+TEST_F(DrawerScreens, AChoiceIsAnnouncedOnceAfterTheMenuHasClosed)
+{
+    startSignedIn();
+    int announced = 0;
+    events().addEventListener(NavigationEvent::DRAWER_SUB_MENU_REWARDS, owner, [&] {
+        ++announced;
+        EXPECT_FALSE(drawers().isRightDrawerOpen());
+    });
+
+    openMenu();
+    const QPointF row = findText(stage().content(), "REWARDS")->center();
+    fingers().press(row);
+    fingers().release(row + QPointF(26, 0));
+    tapObject("closeMenu");
+    advance(2);
+    EXPECT_EQ(announced, 0);
+
+    openMenu();
+    fingers().press(row);
+    fingers().release(row + QPointF(25, 0));
+    fingers().tap(row);
+    advance(0.48);
+    EXPECT_EQ(announced, 0);
+    advance(2);
+    EXPECT_EQ(announced, 1);
+}
+
+TEST_F(DrawerScreens, TheOverlayScrollsToTheEndOfAnyCopyAndClosesOnce)
+{
+    startSignedIn();
+    std::string order;
+    events().addEventListener(ContentOverlayEvent::HIDE, owner, [&] { order += "hide "; });
+    const QString copy = QString("A line\n").repeated(200) + "<font color='#ff0000'><b>IIIIIIII</b></font>";
+    events().dispatchEvent(ContentOverlayEvent(ContentOverlayEvent::SET_CONTENT,
+                                               {"ALERTS", copy, [&] { order += "callback"; }}));
+    events().dispatchEvent(ContentOverlayEvent(ContentOverlayEvent::SHOW));
+    drawers().toggleBottomDrawer();
+    advance(0.5);
+
+    auto* area =
+        dynamic_cast<ScrollContainer*>(app().getDrawerContentOverlayScreen()->findChild<StockItem*>());
+    area->scrollTo(1e9);
+    screenshot("overlay");
+    const QImage shown = stage().grabWindow();
+    const QPoint lastLine = area->mapToScene({0, area->height() - 12}).toPoint();
+    const auto* row = reinterpret_cast<const QRgb*>(shown.constScanLine(lastLine.y()));
+    EXPECT_GT(std::count(row, row + shown.width(), 0xFFFF0000), 0);
+
+    tapObject("closeOverlay");
+    advance(0.1);
+    tapObject("closeOverlay");
+    advance(0.12);
+    EXPECT_EQ(order, "hide callback");
+    advance(2);
+    EXPECT_EQ(order, "hide callback");
+    EXPECT_FALSE(drawers().isBottomDrawerOpen());
+}
+
+} // namespace
+} // namespace velmora
