@@ -12,7 +12,8 @@ using namespace std::chrono_literals;
 Fingers::Fingers(QWindow& window)
     : m_window(window)
 {
-    window.setFlag(Qt::FramelessWindowHint); // the offscreen platform shifts touches by its make-believe frame
+    window.setFlag(
+        Qt::FramelessWindowHint); // the offscreen platform shifts touches by its make-believe frame
 }
 
 void Fingers::press(QPointF position, int finger)
