@@ -48,7 +48,6 @@ int run(const CommandLine& options)
     DrawnDialogs dialogs;
     const AppMain app(stage);
 
-    stage.setTitle("VELMORA");
     stage.setIcon(QIcon(EmbeddedAssets::ICON));
     stage.show();
     return QGuiApplication::exec();
@@ -59,6 +58,7 @@ int run(const CommandLine& options)
 int main(int argc, char** argv)
 {
     QCoreApplication::setApplicationName("velmora");
+    QGuiApplication::setApplicationDisplayName("VELMORA");
     const CommandLine options = CommandLine::parse(QStringList(argv, argv + argc));
     if (!options.error.isEmpty())
         return fail(options.error, EXIT_BAD_USAGE);

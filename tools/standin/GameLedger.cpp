@@ -8,7 +8,7 @@ namespace velmora::standin {
 
 namespace {
 
-constexpr int creditLifeInDays = 60;
+constexpr int CREDIT_LIFE_IN_DAYS = 60;
 
 } // namespace
 
@@ -36,7 +36,7 @@ int GameLedger::bestScore() const
 
 void GameLedger::earnCredit(const QString& source)
 {
-    m_credits.append({++m_lastCreditId, source, creditLifeInDays});
+    m_credits.append({++m_lastCreditId, source, CREDIT_LIFE_IN_DAYS});
 }
 
 void GameLedger::setCredits(int count)

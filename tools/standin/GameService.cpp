@@ -8,8 +8,8 @@ namespace velmora::standin {
 
 namespace {
 
-constexpr qsizetype leaderboardRows = 10;
-constexpr auto noCredits = "You have no credits left for this game";
+constexpr qsizetype LEADERBOARD_ROWS = 10;
+constexpr auto NO_CREDITS = "You have no credits left for this game";
 
 QJsonArray creditStatement(const GameLedger& ledger)
 {
@@ -53,7 +53,7 @@ void addLeaderboard(QJsonObject& dashboard, const Participant& caller, const QJs
     own["pos"] = static_cast<int>(ahead) + 1;
 
     QJsonArray winners;
-    std::ranges::copy(ranking.mid(0, leaderboardRows), std::back_inserter(winners));
+    std::ranges::copy(ranking.mid(0, LEADERBOARD_ROWS), std::back_inserter(winners));
     dashboard["winners"] = winners;
     dashboard["userEntry"] = own;
 }
@@ -105,7 +105,7 @@ Reply describeLaneSwitch(const Call& call)
 Reply launchLaneSwitch(const Call& call)
 {
     const auto playId = call.caller->laneSwitch.launch();
-    return playId ? Reply::success({{"gamePlayID", *playId}}) : Reply::failure(noCredits);
+    return playId ? Reply::success({{"gamePlayID", *playId}}) : Reply::failure(NO_CREDITS);
 }
 
 Reply finishLaneSwitch(const Call& call)
@@ -145,7 +145,7 @@ Reply launchSlotMachine(const Call& call)
     const QJsonArray codes = plays[ledger.creditsUsed() % plays.size()].toArray();
     const auto playId = ledger.launch(codes);
     if (!playId) {
-        return Reply::failure(noCredits);
+        return Reply::failure(NO_CREDITS);
     }
     QJsonArray spins;
     for (const QJsonValue code : codes) {

@@ -4,7 +4,7 @@ namespace velmora::standin {
 
 namespace {
 
-constexpr auto packageFolder = "built/package";
+constexpr auto PACKAGE_FOLDER = "built/package";
 
 Reply servePicture(const Call& call, const QString& folder)
 {
@@ -19,7 +19,7 @@ Reply servePicture(const Call& call, const QString& folder)
 
 Reply serveConfig(const Call& call)
 {
-    auto config = call.programme.content.file(packageFolder, "config.json");
+    auto config = call.programme.content.file(PACKAGE_FOLDER, "config.json");
     if (!config) {
         return Reply::refusal(404, "The assets hold no configuration package");
     }
@@ -28,7 +28,7 @@ Reply serveConfig(const Call& call)
 
 Reply servePackagePicture(const Call& call)
 {
-    return servePicture(call, packageFolder);
+    return servePicture(call, PACKAGE_FOLDER);
 }
 
 Reply serveUploadedPicture(const Call& call)

@@ -6,7 +6,7 @@ namespace velmora {
 
 namespace {
 
-constexpr int buffersPerSecond = 8;
+constexpr int BUFFERS_PER_SECOND = 8;
 
 } // namespace
 
@@ -57,7 +57,7 @@ ALint Voice::sourceValue(ALenum name) const
 
 void Voice::enqueue(ALuint buffer)
 {
-    const std::vector<float> samples = m_stream.read(m_stream.sampleRate() / buffersPerSecond);
+    const std::vector<float> samples = m_stream.read(m_stream.sampleRate() / BUFFERS_PER_SECOND);
     if (samples.empty())
         return;
     alBufferData(buffer, m_stream.channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32,

@@ -37,7 +37,7 @@ void Stage::prepareProcess()
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
             qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --disable-background-networking");
-    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false\nqt.qml.typeregistration=false");
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
     if (geteuid() == 0) // the engine's sandbox refuses to start as root
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }

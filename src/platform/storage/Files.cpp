@@ -12,7 +12,7 @@ namespace velmora::Files {
 
 namespace {
 
-constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions OWNER_ONLY = QFile::ReadOwner | QFile::WriteOwner;
 
 std::filesystem::path toNative(const QString& path)
 {
@@ -92,14 +92,14 @@ bool write(const QString& path, const QByteArray& content)
     if (!makeFolderFor(path) || !file.open(QIODevice::WriteOnly))
         return false;
     // Some file systems have no permissions, which is no reason to fail.
-    file.setPermissions(ownerOnly);
+    file.setPermissions(OWNER_ONLY);
     return file.write(content) == content.size() && file.commit();
 }
 
 bool append(const QString& path, const QByteArray& content)
 {
     QFile file(path);
-    return makeFolderFor(path) && file.open(QIODevice::Append, ownerOnly)
+    return makeFolderFor(path) && file.open(QIODevice::Append, OWNER_ONLY)
            && file.write(content) == content.size() && file.flush();
 }
 

@@ -7,9 +7,9 @@ namespace velmora {
 
 namespace {
 
-constexpr int longestSide = 16384;
+constexpr int LONGEST_SIDE = 16384;
 /// 128 MB once decoded.
-constexpr qint64 mostPixels = qint64{8192} * 4096;
+constexpr qint64 MOST_PIXELS = qint64{8192} * 4096;
 
 /// Empty for any other kind, so that no other decoder ever sees the bytes.
 QByteArray formatOf(const QByteArray& bytes)
@@ -21,8 +21,8 @@ QByteArray formatOf(const QByteArray& bytes)
 
 bool canHold(QSize size)
 {
-    return !size.isEmpty() && std::max(size.width(), size.height()) <= longestSide
-           && qint64{size.width()} * size.height() <= mostPixels;
+    return !size.isEmpty() && std::max(size.width(), size.height()) <= LONGEST_SIDE
+           && qint64{size.width()} * size.height() <= MOST_PIXELS;
 }
 
 QSize reducedToCover(QSize size, QSize cover)
@@ -69,8 +69,8 @@ QImage decodeImage(const QByteArray& bytes, QSize cover)
 QByteArray encodePng(const QImage& image)
 {
     // Qt maps this quality to zlib's fastest level that still compresses.
-    constexpr int fastQuality = 85;
-    return encode(image, "png", fastQuality);
+    constexpr int FAST_QUALITY = 85;
+    return encode(image, "png", FAST_QUALITY);
 }
 
 QByteArray encodeJpeg(const QImage& image, int quality)

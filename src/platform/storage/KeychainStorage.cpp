@@ -11,7 +11,7 @@ namespace velmora {
 
 namespace {
 
-constexpr std::chrono::seconds farewell(2);
+constexpr std::chrono::seconds FAREWELL(2);
 
 /// Jobs run one at a time, in the order started, and delete themselves: the keyring may answer one after the
 /// storage has gone.
@@ -53,7 +53,7 @@ KeychainStorage::~KeychainStorage()
         return;
     QEventLoop loop;
     QObject::connect(m_lastWrite, &QObject::destroyed, &loop, &QEventLoop::quit);
-    QTimer::singleShot(farewell, &loop, &QEventLoop::quit);
+    QTimer::singleShot(FAREWELL, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 

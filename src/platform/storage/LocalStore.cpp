@@ -8,8 +8,8 @@ namespace velmora {
 
 namespace {
 
-constexpr QLatin1String typeKey("type");
-constexpr QLatin1String recordKey("record");
+constexpr QLatin1String TYPE_KEY("type");
+constexpr QLatin1String RECORD_KEY("record");
 
 } // namespace
 
@@ -20,15 +20,15 @@ LocalStore::LocalStore(const QString& name)
 std::optional<QJsonObject> LocalStore::read(const QString& key, const QString& type) const
 {
     const QJsonValue entry = load().value(key);
-    if (entry[typeKey] != type || !entry[recordKey].isObject())
+    if (entry[TYPE_KEY] != type || !entry[RECORD_KEY].isObject())
         return std::nullopt;
-    return entry[recordKey].toObject();
+    return entry[RECORD_KEY].toObject();
 }
 
 bool LocalStore::write(const QString& key, const QString& type, const QJsonObject& record)
 {
     QJsonObject entries = load();
-    entries[key] = QJsonObject{{typeKey, type}, {recordKey, record}};
+    entries[key] = QJsonObject{{TYPE_KEY, type}, {RECORD_KEY, record}};
     return save(entries);
 }
 

@@ -30,7 +30,8 @@ protected:
 TEST_F(WebViews, APagePostsMessagesRunsScriptsAndTakesTouches)
 {
     server.inject(standin::Endpoint::Ping, {.reply = standin::Reply::html(R"html(<!DOCTYPE html>
-        <body style="margin:0;height:100vh;background:#0f0" onclick="velmora.postMessage(confirm('Sure?'))">
+        <body style="margin:0;height:100vh;background:#0f0"
+              onclick="this.onclick = null; velmora.postMessage(confirm('Sure?'))">
         <script>console.debug("noise"); velmora.postMessage("early, \u00e9")</script>)html")});
     view.load(QUrl(server.root() + "api/ping.html"));
     ASSERT_TRUE(waitUntil([&] { return completions == 1; }));
@@ -38,8 +39,11 @@ TEST_F(WebViews, APagePostsMessagesRunsScriptsAndTakesTouches)
     view.runScript("velmora.postMessage(6 * 7)");
     ASSERT_TRUE(waitUntil([&] { return pixel(100, 300) == 0x00FF00; }));
 
-    fingers.tap({100, 300});
-    ASSERT_TRUE(waitUntil([&] { return stage.topModal() != nullptr; }));
+    // The engine ignores input for a moment after a page's first frame.
+    ASSERT_TRUE(waitUntil([&] {
+        fingers.tap({100, 130});
+        return waitUntil([&] { return stage.topModal() != nullptr; }, std::chrono::milliseconds(500));
+    }));
     fingers.tap(findText(*stage.topModal(), "OK").value().center());
     ASSERT_TRUE(waitUntil([&] { return messages.size() == 3; }));
     EXPECT_EQ(messages, QStringList({"early, \u00e9", "42", "true"}));

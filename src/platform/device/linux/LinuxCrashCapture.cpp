@@ -24,7 +24,7 @@ struct FatalSignal {
     std::string_view reason;
 };
 
-constexpr FatalSignal fatalSignals[] = {
+constexpr FatalSignal FATAL_SIGNALS[] = {
     {SIGABRT, "SIGABRT", "Aborted"},
     {SIGBUS, "SIGBUS", "Bus error"},
     {SIGFPE, "SIGFPE", "Arithmetic error"},
@@ -77,7 +77,7 @@ void writeReport(std::string_view name, std::string_view reason)
 
 void onSignal(int number)
 {
-    for (const FatalSignal& fatal : fatalSignals) {
+    for (const FatalSignal& fatal : FATAL_SIGNALS) {
         if (fatal.number == number)
             writeReport(fatal.name, fatal.reason);
     }
@@ -117,7 +117,7 @@ void LinuxCrashCapture::install()
     struct sigaction action = {};
     action.sa_handler = onSignal;
     action.sa_flags = SA_ONSTACK | SA_RESETHAND;
-    for (const FatalSignal& fatal : fatalSignals)
+    for (const FatalSignal& fatal : FATAL_SIGNALS)
         sigaction(fatal.number, &action, nullptr);
     std::set_terminate(onTerminate);
 }

@@ -9,10 +9,10 @@ namespace velmora {
 
 namespace {
 
-constexpr QLatin1String composer("xdg-email");
+constexpr QLatin1String COMPOSER("xdg-email");
 
 /// The command may last as long as the mail program does. If it has not failed by now, the composer is open.
-constexpr std::chrono::seconds timeToFail(3);
+constexpr std::chrono::seconds TIME_TO_FAIL(3);
 
 QStringList argumentsFor(const Launcher::Mail& mail)
 {
@@ -37,7 +37,7 @@ bool LinuxLauncher::openUrl(const QUrl& url)
 
 bool LinuxLauncher::canComposeMail() const
 {
-    return !QStandardPaths::findExecutable(composer).isEmpty();
+    return !QStandardPaths::findExecutable(COMPOSER).isEmpty();
 }
 
 void LinuxLauncher::composeMail(Lifetime& owner, const Mail& mail, std::function<void(bool)> done)
@@ -56,10 +56,10 @@ void LinuxLauncher::composeMail(Lifetime& owner, const Mail& mail, std::function
     };
     QObject::connect(process, &QProcess::finished, process, finish);
     QObject::connect(process, &QProcess::errorOccurred, process, finish, Qt::QueuedConnection);
-    QTimer::singleShot(timeToFail, process, [report] { report(true); });
+    QTimer::singleShot(TIME_TO_FAIL, process, [report] { report(true); });
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     process->setStandardInputFile(QProcess::nullDevice());
-    process->start(composer, argumentsFor(mail));
+    process->start(COMPOSER, argumentsFor(mail));
 }
 
 } // namespace velmora

@@ -11,10 +11,10 @@ namespace velmora {
 
 namespace {
 
-constexpr QLatin1String storeName("push");
-constexpr QLatin1String recordType("PushRegistration");
-constexpr QLatin1String allowedKey("allowed");
-constexpr QLatin1String playerIdKey("playerId");
+constexpr QLatin1String STORE_NAME("push");
+constexpr QLatin1String RECORD_TYPE("PushRegistration");
+constexpr QLatin1String ALLOWED_KEY("allowed");
+constexpr QLatin1String PLAYER_ID_KEY("playerId");
 
 } // namespace
 
@@ -22,7 +22,7 @@ LinuxPushService::LinuxPushService(RuntimeKind kind, QUrl serviceUrl, QString ap
     : m_kind(kind)
     , m_serviceUrl(std::move(serviceUrl))
     , m_appId(std::move(appId))
-    , m_kept(LocalStore(storeName).read(storeKey(), recordType).value_or(QJsonObject()))
+    , m_kept(LocalStore(STORE_NAME).read(storeKey(), RECORD_TYPE).value_or(QJsonObject()))
 {}
 
 bool LinuxPushService::isSupported() const
@@ -32,9 +32,9 @@ bool LinuxPushService::isSupported() const
 
 PushService::Authorisation LinuxPushService::authorisation() const
 {
-    if (!m_kept.contains(allowedKey))
+    if (!m_kept.contains(ALLOWED_KEY))
         return Authorisation::NotDetermined;
-    return m_kept[allowedKey].toBool() ? Authorisation::Authorised : Authorisation::Denied;
+    return m_kept[ALLOWED_KEY].toBool() ? Authorisation::Authorised : Authorisation::Denied;
 }
 
 void LinuxPushService::requestAuthorisation()
@@ -45,7 +45,7 @@ void LinuxPushService::requestAuthorisation()
         .buttons = {"Allow", "Don't allow"},
     };
     Dialogs::current().showAlert(m_lifetime, question, [this](int button) {
-        keep(allowedKey, button == 0);
+        keep(ALLOWED_KEY, button == 0);
         authorisationChanged.notify(authorisation());
     });
 }
@@ -64,7 +64,7 @@ void LinuxPushService::registerDevice()
 
 QString LinuxPushService::playerId() const
 {
-    return m_kept[playerIdKey].toString();
+    return m_kept[PLAYER_ID_KEY].toString();
 }
 
 void LinuxPushService::sendTags(Lifetime& owner, const Tags& tags, std::function<void(bool)> done)
@@ -98,7 +98,7 @@ void LinuxPushService::finishRegistration(const HttpReply& reply)
                                                   : "No reply");
         return;
     }
-    keep(playerIdKey, id);
+    keep(PLAYER_ID_KEY, id);
     registered.notify();
 }
 
@@ -110,7 +110,7 @@ QString LinuxPushService::storeKey() const
 void LinuxPushService::keep(const QString& name, const QJsonValue& value)
 {
     m_kept[name] = value;
-    LocalStore(storeName).write(storeKey(), recordType, m_kept);
+    LocalStore(STORE_NAME).write(storeKey(), RECORD_TYPE, m_kept);
 }
 
 } // namespace velmora
