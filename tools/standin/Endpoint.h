@@ -32,6 +32,7 @@ enum class Endpoint {
     Config,
     PackagePicture,
     UploadedPicture,
+    UserPhoto,
     Page,
 
     CreatePushPlayer,

@@ -9,6 +9,7 @@
 #include "standin/WebSite.h"
 
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -81,6 +82,7 @@ std::vector<Route> makeRoutes()
         {PackagePicture,              "GET",  "/config_packages/2.10/*",           servePackagePicture},
         {UploadedPicture,             "GET",  "/uploads/*",                        serveUploadedPicture},
         {Page,                        "GET",  "/pages/*",                          servePage},
+        {UserPhoto,                   "GET",  "/*",                                serveUserPhoto},
     };
     // clang-format on
 }
@@ -93,6 +95,10 @@ const std::vector<Route>& routes()
 
 bool matches(const Route& route, const Request& request)
 {
+    static const QRegularExpression photoPath(R"(\A/\d+\.jpg\z)");
+    if (route.endpoint == Endpoint::UserPhoto && !photoPath.match(request.path).hasMatch()) {
+        return false;
+    }
     const QString method = request.method == "HEAD" ? "GET" : request.method;
     return route.method == method
            && (route.path.endsWith('*') ? request.path.startsWith(route.path.chopped(1))

@@ -36,6 +36,11 @@ Reply serveUploadedPicture(const Call& call)
     return servePicture(call, "built/uploads");
 }
 
+Reply serveUserPhoto(const Call& /*call*/)
+{
+    return Reply::html("No photo", 404);
+}
+
 Reply serveBlankPage(const Call& /*call*/)
 {
     return Reply::html("<!DOCTYPE html><title>VELMORA</title>");

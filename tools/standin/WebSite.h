@@ -11,6 +11,9 @@ namespace velmora::standin {
 [[nodiscard]] Reply servePackagePicture(const Call& call);
 [[nodiscard]] Reply serveUploadedPicture(const Call& call);
 
+/// Nobody has one, but it is no fault to ask.
+[[nodiscard]] Reply serveUserPhoto(const Call& call);
+
 /// For the addresses at which only the status matters.
 [[nodiscard]] Reply serveBlankPage(const Call& call);
 
