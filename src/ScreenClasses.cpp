@@ -3,6 +3,13 @@
 #include "constants/Screen.h"
 #include "screens/ContentOverlay.h"
 #include "screens/SubMenu.h"
+#include "screens/home/Home.h"
+#include "screens/home/Refresh.h"
+#include "screens/login/Brand.h"
+#include "screens/login/CheckUpdate.h"
+#include "screens/login/InitApp.h"
+#include "screens/login/Login.h"
+#include "screens/login/RecoverPassword.h"
 
 namespace velmora {
 
@@ -23,6 +30,13 @@ constexpr struct {
     {Screen::CONTENT_OVERLAY, make<ContentOverlay>},
 
     // From sign-in to Home
+    {Screen::LOGIN, make<Login>},
+    {Screen::RECOVER_PASSWORD, make<RecoverPassword>},
+    {Screen::BRAND, make<Brand>},
+    {Screen::CHECK_UPDATE, make<CheckUpdate>},
+    {Screen::INIT_APP, make<InitApp>},
+    {Screen::HOME, make<Home>},
+    {Screen::REFRESH, make<Refresh>},
 
     // Section pages, contact and profile
 

@@ -9,6 +9,7 @@ class AssetStore;
 /// The pictures and sounds that are built into the program.
 struct EmbeddedAssets {
     static constexpr QLatin1String ICON{":/embedded/icon.png"};
+    static constexpr QLatin1String OFFLINE_CONFIG{":/embedded/offline_config.json"};
 
     [[nodiscard]] static Texture splashScreen();
     static void enqueueSounds(AssetStore& store);

@@ -13,4 +13,10 @@ void openExternalLink(const QString& address, const QStringList& schemes)
         trace() << "ignored a link that the app does not open";
 }
 
+void openMailLink(const QString& recipient, const QString& subject)
+{
+    Launcher::current().openUrl(
+        QUrl("mailto:" + recipient + "?subject=" + QUrl::toPercentEncoding(subject) + "&body="));
+}
+
 } // namespace velmora

@@ -9,4 +9,7 @@ namespace velmora {
 void openExternalLink(const QString& address,
                       const QStringList& schemes = {"http", "https", "mailto", "tel"});
 
+/// Has the device's mail app start an empty mail.
+void openMailLink(const QString& recipient, const QString& subject);
+
 } // namespace velmora

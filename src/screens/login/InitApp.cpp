@@ -1,0 +1,60 @@
+#include "screens/login/InitApp.h"
+
+#include "constants/Copy.h"
+#include "events/NavigationEvent.h"
+#include "platform/net/HttpClient.h"
+#include "screens/login/PictureLoader.h"
+#include "state/GameController.h"
+#include "ui/Design.h"
+#include "utils/ImageCacheManager.h"
+#include "vos/PackagePictures.h"
+
+namespace velmora {
+
+InitApp::InitApp()
+    : BaseScreen("initAppscreen_fail")
+{}
+
+void InitApp::build()
+{
+    if (const std::shared_ptr<AssetStore>& old = app().getAppAssetManager())
+        old->purge();
+    ImageCacheManager::clearCaches(visit(), appConfig().prevCacheDir, [this] { loadAssets(); });
+}
+
+void InitApp::loadAssets()
+{
+    const GameConfigVO gameConfig = GameController::getInstance().getGameConfig().value_or(GameConfigVO());
+    PictureLoader::Listeners listeners{
+        .complete =
+            [this](std::shared_ptr<AssetStore> store) { loadExternalImagesCompleted(std::move(store)); },
+        .failed = [this](const QString& filename) { loadFailed(filename); },
+    };
+    visit()
+        .make<PictureLoader>(appConfig(), packagePictures(appConfig(), gameConfig), std::move(listeners))
+        .start();
+}
+
+void InitApp::loadExternalImagesCompleted(std::shared_ptr<AssetStore> store)
+{
+    app().setAppAssetManager(std::move(store));
+    const QString userPhoto = Config::settings().BASE_URL + QString::number(user().id) + ".jpg";
+    HttpClient::current().get(visit(), userPhoto, [this](const HttpReply&) { initAppComplete(); });
+}
+
+void InitApp::loadFailed(const QString& filename)
+{
+    const auto giveUp = [this] { showFailure(Copy::NO_PREFERENCES); };
+    if (app().getDevice() == AppController::DESKTOP)
+        alert().singleOption("Missing external gfx", filename, Copy::OK, giveUp);
+    else
+        giveUp();
+}
+
+void InitApp::initAppComplete()
+{
+    raise("initappscreen_subsequentlogin");
+    events().dispatchEvent(NavigationEvent(NavigationEvent::BRAND_CHANGED));
+}
+
+} // namespace velmora
