@@ -3,6 +3,7 @@
 #include "constants/Screen.h"
 #include "screens/ContentOverlay.h"
 #include "screens/SubMenu.h"
+#include "screens/game/slotMachine/GameSlotMachine.h"
 #include "screens/home/Home.h"
 #include "screens/home/Refresh.h"
 #include "screens/login/Brand.h"
@@ -49,6 +50,7 @@ constexpr struct {
     // The driving game
 
     // The slot machine
+    {Screen::GAME_SLOT_MACHINE, make<GameSlotMachine>},
 };
 
 } // namespace

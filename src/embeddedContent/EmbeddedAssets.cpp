@@ -3,11 +3,18 @@
 #include "embeddedContent/SoundEffects.h"
 #include "platform/assets/AssetStore.h"
 
+#include <QResource>
+
 namespace velmora {
 
 Texture EmbeddedAssets::splashScreen()
 {
     return Texture(QImage(":/embedded/splash.png", "PNG"));
+}
+
+QByteArray EmbeddedAssets::confettiXML()
+{
+    return QResource(":/embedded/confetti.xml").uncompressedData();
 }
 
 void EmbeddedAssets::enqueueSounds(AssetStore& store)

@@ -12,6 +12,8 @@ struct EmbeddedAssets {
     static constexpr QLatin1String OFFLINE_CONFIG{":/embedded/offline_config.json"};
 
     [[nodiscard]] static Texture splashScreen();
+    /// The emitter configuration of the slot machine's confetti.
+    [[nodiscard]] static QByteArray confettiXML();
     static void enqueueSounds(AssetStore& store);
     static void enqueueSpriteSheet(AssetStore& store);
 };
