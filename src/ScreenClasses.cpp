@@ -3,14 +3,22 @@
 #include "constants/Screen.h"
 #include "screens/ContentOverlay.h"
 #include "screens/SubMenu.h"
+#include "screens/account/Contact.h"
+#include "screens/account/Profile.h"
 #include "screens/game/slotMachine/GameSlotMachine.h"
 #include "screens/home/Home.h"
 #include "screens/home/Refresh.h"
+#include "screens/information/HowItWorks.h"
+#include "screens/information/InformationPages.h"
 #include "screens/login/Brand.h"
 #include "screens/login/CheckUpdate.h"
 #include "screens/login/InitApp.h"
 #include "screens/login/Login.h"
 #include "screens/login/RecoverPassword.h"
+#include "screens/news/NewsArticle.h"
+#include "screens/nps/NPSPages.h"
+#include "screens/perform/PerformPages.h"
+#include "screens/rewards/RewardPages.h"
 
 namespace velmora {
 
@@ -40,6 +48,22 @@ constexpr struct {
     {Screen::REFRESH, make<Refresh>},
 
     // Section pages, contact and profile
+    {Screen::PERFORM, make<Perform>},
+    {Screen::CLAIM_SALE, make<ClaimSale>},
+    {Screen::CLAIMS, make<Claims>},
+    {Screen::NPS, make<NPS>},
+    {Screen::NPS_HOW_IT_WORKS, make<NPSHowItWorks>},
+    {Screen::NPS_TERMS_CONDITIONS, make<NPSTC>},
+    {Screen::REWARD, make<Reward>},
+    {Screen::ORDER_HISTORY, make<OrderHistory>},
+    {Screen::STATEMENT, make<Statement>},
+    {Screen::PRIVACY_POLICY, make<PrivacyPolicy>},
+    {Screen::FAQS, make<FAQ>},
+    {Screen::TERMS_CONDITIONS, make<TC>},
+    {Screen::HOW_IT_WORKS, make<HowItWorks>},
+    {Screen::NEWS_ARTICLE, make<NewsArticle>},
+    {Screen::CONTACT, make<Contact>},
+    {Screen::PROFILE, make<Profile>},
 
     // News and campaigns
 

@@ -16,7 +16,6 @@ namespace {
 // A screen's own section does nothing, because its event table lacks these names.
 
 constexpr std::pair<QLatin1String, const char*> DRAWER_RELAY[] = {
-    {NavigationEvent::DRAWER_SUB_MENU_HOME, "submenu_home"},
     {NavigationEvent::DRAWER_SUB_MENU_LEARN, "submenu_learn"},
     {NavigationEvent::DRAWER_SUB_MENU_PLAY, "submenu_play"},
     {NavigationEvent::DRAWER_SUB_MENU_ENGAGE, "submenu_engage"},
@@ -45,6 +44,7 @@ void SectionScreen::addListeners()
 {
     for (const auto& [choice, name] : DRAWER_RELAY)
         listen(choice, raising(name));
+    listen(NavigationEvent::DRAWER_SUB_MENU_HOME, [this] { subMenuHomeSelected(); });
     listen(NavigationEvent::DRAWER_SUB_MENU_PERFORM, raising(performEvent("submenu_perform")));
     listen(NavigationEvent::DRAWER_SUB_MENU_LOGOUT, [this] { confirm(Copy::LOGOUT, [this] { logout(); }); });
     listen(NavigationEvent::DRAWER_SUB_MENU_API_LOG,

@@ -36,6 +36,7 @@ protected:
 
     virtual void homeBtnTriggered();
     virtual void androidBackPressed() { homeBtnTriggered(); }
+    virtual void subMenuHomeSelected() { raise("submenu_home"); }
     virtual void subMenuSelected();
     void infoSelected();
     void footerBtnSelected(int cell);
