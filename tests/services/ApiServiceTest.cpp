@@ -367,7 +367,7 @@ TEST_F(Requests, ThePasswordResetReadsItsAnswerFromTheFinalAddress)
 
     const QString page = server.root() + "Account/login";
     server.inject(Route::PasswordReset,
-                  {.reply = standin::Reply::redirect(page + "?message=1&back=a?message=3")});
+                  {.reply = standin::Reply::redirect(page + "?message=1#back?message=3")});
     EXPECT_EQ(reset("a"), "3");
     server.inject(Route::PasswordReset, {.reply = standin::Reply::redirect(page)});
     EXPECT_EQ(reset("a"), page);
