@@ -28,24 +28,28 @@ PictureLoader::PictureLoader(const AppConfigVO& config, std::vector<ImageItem> p
 void PictureLoader::start()
 {
     const auto lacking = std::ranges::find_if_not(m_pictures, &ImageItem::isComplete);
-    lacking == m_pictures.end() ? loadCachedImages() : fail(*lacking);
+    if (lacking == m_pictures.end())
+        loadCachedImages();
+    else
+        fail(QString("Image item %1 of %2").arg(lacking - m_pictures.begin() + 1).arg(m_pictures.size()));
 }
 
 void PictureLoader::loadCachedImages()
 {
-    const Callback listed = job(&PictureLoader::queueDownloads);
     for (const ImageItem& picture : m_pictures) {
         if (!ImageCacheManager::checkCachedImage(m_cacheDir, cacheFilename(picture)))
             continue;
-        const auto loaded = [this, &picture,
-                             done = job(&PictureLoader::queueDownloads)](const QImage& image) {
+        const auto loaded = [this, name = picture.filename](const QImage& image) {
             if (!image.isNull())
-                m_store->addTexture(picture.filename, Texture(image));
-            done();
+                m_store->addTexture(name, Texture(image));
+            if (--m_reading == 0)
+                queueDownloads();
         };
+        ++m_reading;
         ImageCacheManager::loadImage(m_lifetime, m_cacheDir, cacheFilename(picture), loaded);
     }
-    listed();
+    if (m_reading == 0)
+        queueDownloads();
 }
 
 void PictureLoader::queueDownloads()
@@ -58,7 +62,6 @@ void PictureLoader::queueDownloads()
     }
     m_progressStep = 1.0 / double(m_queue.size());
     m_progress.show("Updating VELMORA", "Please wait...");
-    m_queueEmptied = job(&PictureLoader::complete);
     downloadNext(ATTEMPTS);
 }
 
@@ -76,30 +79,26 @@ void PictureLoader::downloaded(const QImage& image, int attemptsLeft)
 {
     const ImageItem picture = m_queue.front();
     if (image.isNull()) {
-        attemptsLeft > 0 ? downloadNext(attemptsLeft) : fail(picture);
+        attemptsLeft > 0 ? downloadNext(attemptsLeft) : fail(cacheFilename(picture));
         return;
     }
-    ImageCacheManager::cacheImage(m_lifetime, m_cacheDir, image, cacheFilename(picture),
-                                  job(&PictureLoader::complete));
+    m_queue.pop_front();
     m_store->addTexture(picture.filename, Texture(image));
     m_progress.update(m_progressStep);
-    m_queue.pop_front();
-    m_queue.empty() ? runIfSet(m_queueEmptied) : downloadNext(ATTEMPTS);
+
+    ++m_writing;
+    ImageCacheManager::cacheImage(m_lifetime, m_cacheDir, image, cacheFilename(picture), [this] {
+        if (--m_writing == 0 && m_queue.empty())
+            complete();
+    });
+    if (!m_queue.empty())
+        downloadNext(ATTEMPTS);
 }
 
-Callback PictureLoader::job(void (PictureLoader::*next)())
-{
-    ++m_runningJobs;
-    return [this, next] {
-        if (--m_runningJobs == 0)
-            (this->*next)();
-    };
-}
-
-void PictureLoader::fail(const ImageItem& picture)
+void PictureLoader::fail(const QString& what)
 {
     m_progress.hide();
-    std::exchange(m_listeners, {}).failed(cacheFilename(picture));
+    std::exchange(m_listeners, {}).failed(what);
 }
 
 void PictureLoader::complete()

@@ -16,7 +16,7 @@ public:
     /// Exactly one of them is called, and it may destroy the loader.
     struct Listeners {
         std::function<void(std::shared_ptr<AssetStore>)> complete;
-        /// With the cache file name of the picture that could not be had.
+        /// With the cache file name of the picture that could not be had, or the place of an unnamed one.
         std::function<void(QString)> failed;
     };
 
@@ -29,10 +29,7 @@ private:
     void queueDownloads();
     void downloadNext(int attemptsLeft);
     void downloaded(const QImage& image, int attemptsLeft);
-    void fail(const ImageItem& picture);
-
-    /// Counts a job as running. The callback ends it, and runs `next` if it was the last.
-    [[nodiscard]] Callback job(void (PictureLoader::*next)());
+    void fail(const QString& what);
     void complete();
 
     QString m_path;
@@ -41,8 +38,8 @@ private:
     Listeners m_listeners;
     std::shared_ptr<AssetStore> m_store = std::make_shared<AssetStore>();
     std::deque<ImageItem> m_queue;
-    Callback m_queueEmptied;
-    int m_runningJobs = 0;
+    int m_reading = 0;
+    int m_writing = 0;
     double m_progressStep = 0;
     NativeProgress m_progress;
     Lifetime m_lifetime;
