@@ -10,6 +10,9 @@
 #include "screens/home/Refresh.h"
 #include "screens/information/HowItWorks.h"
 #include "screens/information/InformationPages.h"
+#include "screens/learning/Learning.h"
+#include "screens/learning/Module.h"
+#include "screens/learning/ModuleSubmit.h"
 #include "screens/login/Brand.h"
 #include "screens/login/CheckUpdate.h"
 #include "screens/login/InitApp.h"
@@ -68,6 +71,9 @@ constexpr struct {
     // News and campaigns
 
     // Learning
+    {Screen::LEARNING, make<Learning>},
+    {Screen::MODULE, make<Module>},
+    {Screen::MODULE_SUBMIT, make<ModuleSubmit>},
 
     // Play hubs
 
