@@ -1,6 +1,9 @@
 #include "platform/net/HttpClient.h"
 
+#include "platform/net/OneShotBody.h"
+
 #include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QTimer>
 
@@ -27,6 +30,27 @@ HttpReply outcomeOf(QNetworkReply& reply)
     return {.completed = true, .status = statusOf(reply), .finalUrl = reply.url(), .body = reply.readAll()};
 }
 
+/// A POST cannot be repeated if an idle connection turns out to be dead, so it gets a manager, and with that
+/// a connection, of its own.
+QNetworkReply* postOnce(QNetworkAccessManager& shared, const QNetworkRequest& request,
+                        const QByteArray& content)
+{
+    auto* network = new QNetworkAccessManager(&shared);
+    network->setCookieJar(shared.cookieJar());
+    shared.cookieJar()->setParent(&shared); // the line above has taken it
+
+    auto* body = new OneShotBody(content);
+    QNetworkReply* reply = network->post(request, body);
+    body->setParent(reply);
+    QObject::connect(reply, &QNetworkReply::finished, network, &QObject::deleteLater);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, body] {
+        // These redirects ask for the same request at another address.
+        if (statusOf(*reply) == 307 || statusOf(*reply) == 308)
+            body->allowRewind();
+    });
+    return reply;
+}
+
 QNetworkReply* start(QNetworkAccessManager& network, const HttpRequest& request)
 {
     QNetworkRequest native(request.url);
@@ -38,7 +62,7 @@ QNetworkReply* start(QNetworkAccessManager& network, const HttpRequest& request)
     if (request.method == "GET")
         return network.get(native);
     if (request.method == "POST")
-        return network.post(native, request.body);
+        return postOnce(network, native, request.body);
     return network.sendCustomRequest(native, request.method, request.body);
 }
 

@@ -35,7 +35,7 @@ struct HttpReply {
 
 /// Exchanges over http and https; any other address fails. Certificates are verified, a redirect never leads
 /// from https to http, and nothing is cached. An exchange never answers during the call that starts it, and
-/// is aborted when its owner ends.
+/// is aborted when its owner ends. A POST is never sent twice, unless a redirect asks for it.
 class HttpClient : public Service<HttpClient>
 {
 public:

@@ -53,6 +53,21 @@ TEST_F(HttpClientTest, PostsAndReportsTheAddressAfterRedirects)
     EXPECT_TRUE(server.requests.at(0).head.contains("Content-Type: application/json"));
 }
 
+TEST_F(HttpClientTest, SendsAPostAgainOnlyWhereARedirectAsks)
+{
+    server.replies = {{"/moved", ScriptedServer::redirect(server.url("/hangUp")).replace("302", "307")},
+                      {"/hangUp", ""}};
+    for (const auto& [path, body] : {std::pair("/hangUp", "first"), {"/moved", "second"}}) {
+        const HttpRequest post{"POST", server.url(path), {{"Content-Type", "text/plain"}}, body};
+        EXPECT_FALSE(exchange(post).completed);
+    }
+
+    QByteArrayList received;
+    for (const ScriptedServer::Request& request : server.requests)
+        received << request.path + ' ' + request.body;
+    EXPECT_THAT(received, ElementsAre("/hangUp first", "/moved second", "/hangUp second"));
+}
+
 TEST_F(HttpClientTest, CompletesWithAnErrorStatus)
 {
     for (const int status : {400, 401, 404, 500}) {
