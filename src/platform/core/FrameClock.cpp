@@ -68,8 +68,13 @@ void FrameClock::purge()
 {
     for (const auto& entry : m_entries)
         entry->removed = entry->removed || !entry->survivesPurge;
-    if (!m_advancing)
-        scheduleChanged();
+    if (m_advancing)
+        return;
+
+    // The next frame may be far off, so what the callbacks own is released now, once the list is in order.
+    const auto entries = m_entries;
+    std::erase_if(m_entries, [](const auto& entry) { return entry->removed; });
+    scheduleChanged();
 }
 
 void FrameClock::advance(double seconds)
