@@ -69,8 +69,12 @@ void BaseScreen::checkInternet(Callback successCallback, Callback failCallback)
         client.checkConnection();
 }
 
-bool BaseScreen::beginRequest(ApiClient& client, Outcome succeeded)
+bool BaseScreen::beginRequest(ApiClient& client, Outcome succeeded, Outcome record)
 {
+    client.onOutcome(lifetime(), [record = std::move(record)](const ApiEvent& outcome) {
+        if (record && outcome.type == ApiEvent::REQUEST_SUCCESS)
+            record(outcome);
+    });
     const auto ended = [this, succeeded = std::move(succeeded)](const ApiEvent& outcome) {
         m_spinner.hide();
         if (outcome.type == ApiEvent::REQUEST_SUCCESS)

@@ -65,11 +65,12 @@ protected:
     void checkInternet(Callback successCallback, Callback failCallback = {});
 
     /// Shows the spinner while `send` uses a new `Client`. Every outcome but a success gets the reactions
-    /// below.
+    /// below. `record` is for what the server has done for good: it hears a success before `succeeded` does,
+    /// and even if the screen has been left. It is released once no outcome can come any more.
     template <typename Client>
-    void request(const std::function<void(Client&)>& send, Outcome succeeded)
+    void request(const std::function<void(Client&)>& send, Outcome succeeded, Outcome record = {})
     {
-        if (Client client; beginRequest(client, std::move(succeeded)))
+        if (Client client; beginRequest(client, std::move(succeeded), std::move(record)))
             send(client);
     }
 
@@ -87,7 +88,7 @@ protected:
     void showNoConnection(Callback acknowledged = {});
 
 private:
-    [[nodiscard]] bool beginRequest(ApiClient& client, Outcome succeeded);
+    [[nodiscard]] bool beginRequest(ApiClient& client, Outcome succeeded, Outcome record);
     [[nodiscard]] bool await(ApiClient& client, Outcome ended);
 
     QString m_logoutEvent;
