@@ -5,7 +5,15 @@
 #include "screens/SubMenu.h"
 #include "screens/account/Contact.h"
 #include "screens/account/Profile.h"
+#include "screens/game/BasePlayCredits.h"
+#include "screens/game/BasePlayHistory.h"
+#include "screens/game/PlayRuriZuVad.h"
+#include "screens/game/PlayVudoVori.h"
+#include "screens/game/laneSwitch/GameLaneSwitchComplete.h"
+#include "screens/game/laneSwitch/GameLaneSwitchSubmit.h"
 #include "screens/game/slotMachine/GameSlotMachine.h"
+#include "screens/game/slotMachine/GameSlotMachineComplete.h"
+#include "screens/game/slotMachine/GameSlotMachineSubmit.h"
 #include "screens/home/Home.h"
 #include "screens/home/Refresh.h"
 #include "screens/information/HowItWorks.h"
@@ -76,6 +84,16 @@ constexpr struct {
     {Screen::MODULE_SUBMIT, make<ModuleSubmit>},
 
     // Play hubs
+    {Screen::PLAY_RUSH_HOUR, make<PlayVudoVori>},
+    {Screen::PLAY_SPIN_TO_WIN, make<PlayRuriZuVad>},
+    {Screen::PLAY_HISTORY_RUSH_HOUR, make<PlayHistoryVudoVori>},
+    {Screen::PLAY_HISTORY_SPIN_TO_WIN, make<PlayHistoryRuriZuVad>},
+    {Screen::PLAY_CREDITS_RUSH_HOUR, make<PlayCreditsVudoVori>},
+    {Screen::PLAY_CREDITS_SPIN_TO_WIN, make<PlayCreditsRuriZuVad>},
+    {Screen::GAME_LANE_SWITCH_COMPLETE, make<GameLaneSwitchComplete>},
+    {Screen::GAME_LANE_SWITCH_SUBMIT, make<GameLaneSwitchSubmit>},
+    {Screen::GAME_SLOT_MACHINE_COMPLETE, make<GameSlotMachineComplete>},
+    {Screen::GAME_SLOT_MACHINE_SUBMIT, make<GameSlotMachineSubmit>},
 
     // The driving game
 

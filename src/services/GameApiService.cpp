@@ -1,5 +1,6 @@
 #include "services/GameApiService.h"
 
+#include "parsers/JsonValues.h"
 #include "services/CannedReplies.h"
 
 namespace velmora {
@@ -9,6 +10,12 @@ namespace {
 QJsonObject result(int gamePlayID, bool win, int score, int time)
 {
     return {{"gamePlayID", gamePlayID}, {"win", win}, {"score", score}, {"time", time}};
+}
+
+/// The result of a play without an id could never be uploaded.
+bool namesThePlay(const QJsonObject& response)
+{
+    return json::toWholeNumber(response["gamePlayID"]) != 0;
 }
 
 } // namespace
@@ -26,7 +33,7 @@ void GameApiService::getGameDashboardLaneSwitch(const QString& token, int userID
 void GameApiService::submitGameLaunchLaneSwitch(const QString& token, int userID, int brandID)
 {
     postRequest(ApiUrl::SUBMIT_GAME_LAUNCH_LANE_SWITCH, userBody(token, userID, {{"brandID", brandID}}),
-                canned::laneSwitchLaunch);
+                canned::laneSwitchLaunch, namesThePlay);
 }
 
 void GameApiService::submitGameResultLaneSwitch(const QString& token, int userID, int gamePlayID, bool win,
@@ -45,7 +52,7 @@ void GameApiService::getGameDataSlotMachine(const QString& token, int userID, in
 void GameApiService::submitGameLaunchSlotMachine(const QString& token, int userID, int brandID)
 {
     postRequest(ApiUrl::SUBMIT_GAME_LAUNCH_SLOT_MACHINE, userBody(token, userID, {{"brandID", brandID}}),
-                canned::slotMachineLaunch);
+                canned::slotMachineLaunch, namesThePlay);
 }
 
 void GameApiService::submitGameResultSlotMachine(const QString& token, int userID, int gamePlayID, bool win,

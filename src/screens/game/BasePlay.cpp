@@ -1,0 +1,94 @@
+#include "screens/game/BasePlay.h"
+
+#include "constants/Copy.h"
+#include "constants/Screen.h"
+#include "parsers/JsonValues.h"
+#include "platform/kit/Drawers.h"
+#include "services/GameApiService.h"
+#include "ui/HeaderMenus.h"
+
+namespace velmora {
+
+BasePlay::BasePlay(GameType gameType, const QString& eventPrefix)
+    : SectionScreen(eventPrefix + "_home", "submenu_logout", Screen::PLAY_RUSH_HOUR)
+    , m_gameType(gameType)
+    , m_eventPrefix(eventPrefix)
+{}
+
+void BasePlay::build()
+{
+    buildFrame({.title = "PLAY", .litCell = Footer::PLAY});
+    if (user().enableNPS)
+        addTabs();
+
+    const HubPage::Content hub = preBuild();
+    auto& page = view().add<HubPage>(body(), hub,
+                                     HubPage::Actions{.play = [this] { checkPlayCredits(); },
+                                                      .history = raising(m_eventPrefix + "_history"),
+                                                      .credits = raising(m_eventPrefix + "_credits")});
+    request<GameApiService>([this](GameApiService& client) { loadData(client); },
+                            [this, &page, hasLeaderboard = hub.hasLeaderboard](const ApiEvent& outcome) {
+                                showData(outcome, page, hasLeaderboard);
+                            });
+}
+
+void BasePlay::addTabs()
+{
+    // A hub's own tab does nothing, because its event table lacks that name.
+    addHeaderMenu(std::make_unique<PlayHeaderMenu>(
+        raising(m_eventPrefix + "_vudovori"), raising(m_eventPrefix + "_rurizuvad"),
+        m_gameType == RUSH_HOUR ? PlayHeaderMenu::RUSH_HOUR : PlayHeaderMenu::SPIN_TO_WIN));
+}
+
+void BasePlay::showData(const ApiEvent& outcome, HubPage& page, bool hasLeaderboard)
+{
+    storeDownloadedGameData(outcome.data);
+    const CreditCounts counts =
+        creditCounts(outcome.response(), m_gameType == RUSH_HOUR ? "hubCredits" : "credits");
+    m_enablePlayBtn = counts.canPlay;
+    page.populateDashboard(counts);
+    if (hasLeaderboard)
+        page.populateLeaderboard(highScores(outcome.response()));
+}
+
+void BasePlay::checkPlayCredits()
+{
+    if (isBusy() || m_launch.alive())
+        return;
+
+    if (!m_enablePlayBtn)
+        alert().singleOption(Copy::NO_CREDITS, Copy::ALL_CREDITS_USED, Copy::OK);
+    else if (!isGameAvailable())
+        alert().singleOption(Copy::NOT_AVAILABLE, "This game is not available", Copy::OK);
+    else if (restorePendingResult())
+        offerUpload();
+    else
+        launchGame();
+}
+
+void BasePlay::offerUpload()
+{
+    alert().doubleOption(Copy::SCORE_UPLOAD, Copy::PREVIOUS_SCORE_NOT_UPLOADED, Copy::UPLOAD, Copy::LATER,
+                         raising(m_eventPrefix + "_upload"), [this] { uploadPostponed(); });
+}
+
+void BasePlay::launchGame()
+{
+    // The request owns this, so it also ends when a purged clock leaves the launch without an outcome.
+    const auto inFlight = std::make_shared<Lifetime>();
+    m_launch = inFlight->token();
+    const auto storePlay = [this, inFlight](const ApiEvent& outcome) {
+        storeDownloadedGameDataSpin(outcome.data);
+        initGameState(json::toWholeNumber(outcome.response().value("gamePlayID")));
+    };
+    request<GameApiService>([this](GameApiService& client) { executeLaunch(client); },
+                            [this](const ApiEvent&) { openGame(); }, storePlay);
+}
+
+void BasePlay::openGame()
+{
+    app().getDrawerRef()->closeDrawers(); // without a spinner, the menu can be opened during the launch
+    raise(m_eventPrefix + "_play");
+}
+
+} // namespace velmora

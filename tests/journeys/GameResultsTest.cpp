@@ -1,0 +1,66 @@
+#include "support/PlayTest.h"
+#include "ui/Design.h"
+
+namespace velmora {
+
+namespace {
+
+class GameResults : public PlayTest
+{
+protected:
+    void showDrive(const GameResultVO& result)
+    {
+        games().setGameDataLaneSwitch(GameDataLaneSwitchVO{.pointsForWin = 500});
+        games().setCurrentGameResultLaneSwitch(GameResultLaneSwitchVO{result});
+        show(Screen::GAME_LANE_SWITCH_COMPLETE);
+    }
+
+    QRectF button() { return findText(stage().content(), "Continue").value_or(QRectF()); }
+};
+
+TEST_F(GameResults, ADriveIsWordedForAWinOrALossAndContinueUploadsIt)
+{
+    startSignedIn(standin::accounts::salesExecutive, {.size = {1080, 2340}, .notch = 100});
+    showDrive({.gamePlayID = 5, .win = true, .score = 12345, .time = 87});
+    screenshot("result-win");
+    EXPECT_EQ(texts(),
+              QStringList({"Winner", "Congratulations!",
+                           "You managed 12345m in 87 seconds!\n" + appConfig().playLaneSwitchCompleteInfo,
+                           "Continue"}));
+    EXPECT_EQ(button(), QRectF(290, 100 + 855 + 570, 500, 120));
+
+    showDrive({.gamePlayID = 6, .score = 123});
+    screenshot("result-loss");
+    EXPECT_EQ(texts(), QStringList({"Game Over", "Better luck next time!",
+                                    "The target was 500m.\nYou managed 123m.", "Continue"}));
+    EXPECT_EQ(button(), QRectF(365, 100 + 855 + 320, 350, 120));
+
+    tap("Continue");
+    ASSERT_TRUE(reaches(VUDO_VORI.hub));
+    EXPECT_EQ(server.requests(VUDO_VORI.upload).at(0).json().value("gamePlayID"), 6);
+}
+
+TEST_F(GameResults, OnlyATouchThatBeganOnContinueLeadsOnAndLetsTheDeviceSleep)
+{
+    startSignedIn(standin::accounts::salesExecutive, {.kind = RuntimeKind::Android}, 4);
+    games().setCurrentGameResultSlotMachine(GameResultSlotMachineVO{{.gamePlayID = 5}});
+    keepAwake.enabled = true;
+    show(Screen::GAME_SLOT_MACHINE_COMPLETE);
+    screenshot("result-spins");
+    EXPECT_EQ(texts(), QStringList({"Game Over", "Congratulations.", appConfig().playSlotMachineCompleteInfo,
+                                    "Continue"}));
+
+    const QPointF corner(10, 900);
+    fingers().drag(corner, button().center());
+    fingers().pressKey(Qt::Key_Escape);
+    EXPECT_EQ(screen(), Screen::GAME_SLOT_MACHINE_COMPLETE);
+    EXPECT_TRUE(keepAwake.enabled);
+
+    fingers().drag(button().center(), corner);
+    EXPECT_FALSE(keepAwake.enabled);
+    EXPECT_TRUE(reaches(RURI_ZU_VAD.hub));
+}
+
+} // namespace
+
+} // namespace velmora

@@ -1,0 +1,251 @@
+#include "events/NavigationEvent.h"
+#include "platform/kit/Drawers.h"
+#include "support/PlayTest.h"
+
+namespace velmora {
+
+namespace {
+
+using standin::Delivery;
+using testing::StartsWith;
+
+const standin::Account& USER = standin::accounts::salesExecutive;
+const Phone DESKTOP{.kind = RuntimeKind::Desktop};
+const GameResultVO EARLIER_PLAY{.gamePlayID = 77, .win = true, .score = 523, .time = 87};
+const QString OFFER =
+    "Upload Score / Your previous game results have not yet been uploaded. Upload now? / Upload / Later";
+const QString TIMED_OUT = "Request Timed Out / Please check your internet connection and try again / OK";
+
+class LaunchAndUpload : public PlayTest, public testing::WithParamInterface<PrizeGame>
+{
+protected:
+    void tapPlay() { scrollAndTap(game.playLabel); }
+
+    void startUpload()
+    {
+        openHub(game.hub);
+        tapPlay();
+        ASSERT_EQ(awaitAlert(), OFFER);
+        tap("Upload");
+        ASSERT_EQ(screen(), game.uploadScreen);
+    }
+
+    void grantPlay(int gamePlayID, bool held = false)
+    {
+        server.inject(game.launch,
+                      {.edit = [=](QJsonObject& reply) { reply["gamePlayID"] = gamePlayID; }, .held = held});
+    }
+
+    /// The credits that the server took, once any launch still on its way has had time to arrive.
+    int creditsSpent()
+    {
+        waitFor(std::chrono::milliseconds(100));
+        return creditsAtStart - server.credits(USER, game.game);
+    }
+
+    const PrizeGame& game = GetParam();
+    const PrizeGame& otherGame = game.game == VUDO_VORI.game ? RURI_ZU_VAD : VUDO_VORI;
+    const int creditsAtStart = server.credits(USER, game.game);
+};
+
+INSTANTIATE_TEST_SUITE_P(, LaunchAndUpload, testing::Values(VUDO_VORI, RURI_ZU_VAD),
+                         testing::PrintToStringParamName());
+
+TEST_P(LaunchAndUpload, QuickTapsLaunchOnePlayWhichIsStoredBeforeTheGameOpens)
+{
+    startSignedIn(USER, DESKTOP, 3);
+    otherGame.store(EARLIER_PLAY);
+    openHub(game.hub);
+    Lifetime owner;
+    std::optional<GameResultVO> storedOnEntry;
+    app().getScreenNavigator()->changed.connect(owner, [&] { storedOnEntry = game.stored(); });
+
+    grantPlay(41, true);
+    tapPlay();
+    tapPlay();
+    tapObject("drawerButton");
+    advance(0.5);
+    ASSERT_TRUE(receives(game.launch));
+    server.release(game.launch);
+
+    ASSERT_TRUE(reaches(game.gameScreen));
+    EXPECT_EQ(storedOnEntry, GameResultVO{.gamePlayID = 41});
+    EXPECT_EQ(creditsSpent(), 1);
+    EXPECT_EQ(server.requests(game.launch).at(0).json().value("brandID"), 3);
+    EXPECT_EQ(otherGame.stored(), EARLIER_PLAY);
+    advance(0.5);
+    EXPECT_FALSE(app().getDrawerRef()->isRightDrawerOpen());
+}
+
+TEST_P(LaunchAndUpload, NothingIsLaunchedWhileLoadingWithoutCreditsOrWithoutTheGame)
+{
+    startSignedIn(USER, DESKTOP);
+    openHub(game.hub);
+    server.hold(game.data);
+    show(game.hub);
+    ASSERT_TRUE(receives(game.data, 2));
+    tapPlay();
+    awaitOutcomeOf([&] { server.release(game.data); });
+    EXPECT_EQ(dialog(), "");
+
+    game.store(EARLIER_PLAY);
+    app().getEventController().dispatchEvent(NavigationEvent(NavigationEvent::CLEAR_GAME_SCREEN));
+    tapPlay();
+    EXPECT_EQ(awaitAlert(), "Not avaiable / This game is not available / OK");
+    tap("OK");
+
+    server.setCredits(USER, game.game, 0);
+    openHub(game.hub);
+    tapPlay();
+    EXPECT_EQ(awaitAlert(), "No credits / You have no credits left to play the game / OK");
+    tap("OK");
+
+    EXPECT_EQ(screen(), game.hub);
+    EXPECT_TRUE(server.requests(game.launch).empty());
+    EXPECT_EQ(game.stored(), EARLIER_PLAY);
+}
+
+TEST_P(LaunchAndUpload, ALaunchThatOutlivesItsVisitIsStoredAndBlocksAnother)
+{
+    startSignedIn(USER, DESKTOP);
+    openHub(game.hub);
+    grantPlay(41, true);
+    tapPlay();
+    ASSERT_TRUE(receives(game.launch));
+    scrollAndTap("Play History");
+    openHub(game.hub);
+    tapPlay();
+    scrollAndTap("Credits");
+    const QString elsewhere = screen();
+
+    server.release(game.launch);
+    ASSERT_TRUE(waitUntil([&] { return game.stored().has_value(); }));
+    EXPECT_EQ(screen(), elsewhere);
+    openHub(game.hub);
+    tapPlay();
+    EXPECT_EQ(awaitAlert(), OFFER);
+    EXPECT_EQ(game.stored(), GameResultVO{.gamePlayID = 41});
+    EXPECT_EQ(creditsSpent(), 1);
+}
+
+TEST_P(LaunchAndUpload, ALaunchThatEndsWithoutAnOutcomeDoesNotBlockTheHubForGood)
+{
+    startSignedIn(USER, DESKTOP);
+    openHub(game.hub);
+    server.inject(game.launch, {.held = true, .delivery = Delivery::HangUp});
+    tapPlay();
+    ASSERT_TRUE(receives(game.launch));
+    scrollAndTap("Credits");
+    clock.purge(); // as leaving Home does, which takes the launch's time-out with it
+    server.release(game.launch);
+
+    openHub(game.hub);
+    EXPECT_TRUE(waitUntil([&] {
+        if (screen() == game.hub)
+            tapPlay();
+        return screen() == game.gameScreen;
+    }));
+    EXPECT_EQ(creditsSpent(), 2);
+}
+
+TEST_P(LaunchAndUpload, AFailedLaunchStoresNothingAndIsNotSentAgain)
+{
+    startSignedIn();
+    openHub(game.hub);
+    server.editReply(game.launch, [](QJsonObject& reply) { reply.remove("gamePlayID"); });
+    tapPlay();
+    EXPECT_EQ(awaitAlert(), "Request Failed / The server sent an unexpected reply / OK / Report");
+    tap("OK");
+    EXPECT_EQ(screen(), Screen::HOME);
+
+    openHub(game.hub);
+    server.inject(game.launch, {.delivery = Delivery::HangUp});
+    tapPlay();
+    ASSERT_TRUE(receives(game.launch, 2));
+    EXPECT_EQ(creditsSpent(), 2);
+    advance(app().getAppConfig()->timeout);
+    EXPECT_EQ(awaitAlert(), TIMED_OUT);
+    EXPECT_FALSE(game.stored());
+    EXPECT_FALSE(games().getGameDataSlotMachineSpin());
+}
+
+TEST_P(LaunchAndUpload, AStoredResultIsOfferedUntilTheServerAcceptsIt)
+{
+    startSignedIn();
+    game.store(EARLIER_PLAY);
+    startSignedIn(standin::accounts::manager);
+    otherGame.store(EARLIER_PLAY);
+    openHub(game.hub);
+    tapPlay();
+    ASSERT_EQ(awaitAlert(), OFFER);
+    tap("Later");
+    EXPECT_EQ(screen(), game.game == VUDO_VORI.game ? game.hub : Screen::HOME);
+
+    startUpload();
+    ASSERT_TRUE(reaches(game.hub));
+    EXPECT_EQ(server.requests(game.upload).at(0).json(),
+              QJsonObject({{"token", server.token(standin::accounts::manager)},
+                           {"userID", standin::accounts::manager.id},
+                           {"gamePlayID", 77},
+                           {"win", true},
+                           {"score", 523},
+                           {"time", 87}}));
+    EXPECT_FALSE(game.stored());
+    EXPECT_EQ(otherGame.stored(), EARLIER_PLAY);
+    EXPECT_TRUE(server.requests(game.launch).empty());
+
+    ASSERT_TRUE(waitUntil([&] { return dialog().isEmpty(); }));
+    tapPlay();
+    EXPECT_TRUE(reaches(game.gameScreen));
+}
+
+TEST_P(LaunchAndUpload, AnUploadThatIsNotAcceptedLeavesTheResultStored)
+{
+    startSignedIn();
+    game.store(EARLIER_PLAY);
+    server.failWith(game.upload, "Closed for stocktaking");
+    startUpload();
+    EXPECT_EQ(awaitAlert(), "Request Failed / Closed for stocktaking / OK / Report");
+    tap("Report");
+    EXPECT_TRUE(waitUntil([&] { return launcher.mails.size() == 1; }));
+    EXPECT_EQ(screen(), Screen::HOME);
+
+    server.drop(game.upload);
+    startUpload();
+    ASSERT_TRUE(receives(game.upload, 2));
+    advance(app().getAppConfig()->timeout);
+    EXPECT_EQ(awaitAlert(), TIMED_OUT);
+    tap("OK");
+    EXPECT_EQ(screen(), Screen::LOGIN);
+
+    startSignedIn();
+    server.failWith(game.upload, "token_mismatch");
+    startUpload();
+    EXPECT_THAT(awaitAlert().toStdString(), StartsWith("Request Failed / Your session"));
+    tap("OK");
+    EXPECT_EQ(screen(), Screen::LOGIN);
+    EXPECT_EQ(game.stored(), EARLIER_PLAY);
+}
+
+TEST_P(LaunchAndUpload, AnUploadThatOutlivesItsScreenClearsItsOwnResultOnly)
+{
+    startSignedIn();
+    const GameResultVO newerPlay{.gamePlayID = 78};
+    for (const auto& [meanwhile, afterwards] :
+         {std::pair(EARLIER_PLAY, std::optional<GameResultVO>()), {newerPlay, newerPlay}}) {
+        game.store(EARLIER_PLAY);
+        server.hold(game.upload);
+        server.clearRequests();
+        startUpload();
+        ASSERT_TRUE(receives(game.upload));
+        show(Screen::PLAY_CREDITS_RUSH_HOUR);
+        game.store(meanwhile);
+        awaitOutcomeOf([&] { server.release(game.upload); });
+        EXPECT_EQ(game.stored(), afterwards);
+        EXPECT_EQ(screen(), Screen::PLAY_CREDITS_RUSH_HOUR);
+    }
+}
+
+} // namespace
+
+} // namespace velmora
