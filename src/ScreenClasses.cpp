@@ -9,6 +9,7 @@
 #include "screens/game/BasePlayHistory.h"
 #include "screens/game/PlayRuriZuVad.h"
 #include "screens/game/PlayVudoVori.h"
+#include "screens/game/laneSwitch/GameLaneSwitch.h"
 #include "screens/game/laneSwitch/GameLaneSwitchComplete.h"
 #include "screens/game/laneSwitch/GameLaneSwitchSubmit.h"
 #include "screens/game/slotMachine/GameSlotMachine.h"
@@ -96,6 +97,7 @@ constexpr struct {
     {Screen::GAME_SLOT_MACHINE_SUBMIT, make<GameSlotMachineSubmit>},
 
     // The driving game
+    {Screen::GAME_LANE_SWITCH, make<GameLaneSwitch>},
 
     // The slot machine
     {Screen::GAME_SLOT_MACHINE, make<GameSlotMachine>},
