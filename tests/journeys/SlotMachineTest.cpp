@@ -2,25 +2,28 @@
 #include "platform/assets/AssetStore.h"
 #include "platform/particles/ParticleSystem.h"
 #include "screens/game/slotMachine/GameSlotMachine.h"
-#include "state/GameController.h"
-#include "support/AppTest.h"
+#include "support/PlayTest.h"
 
 namespace velmora {
 namespace {
 
 using testing::ElementsAre;
 
-class SlotMachine : public AppTest
+class SlotMachine : public PlayTest
 {
 protected:
-    static GameController& game() { return GameController::getInstance(); }
+    void playFromHub()
+    {
+        openHub(RURI_ZU_VAD.hub);
+        scrollAndTap(RURI_ZU_VAD.playLabel);
+    }
 
     /// Enters the game as the hub does after a launch.
     void launch(std::vector<SpinVO> spins)
     {
-        game().setGameDataSlotMachineSpin({{std::move(spins)}});
-        game().setCurrentGameResultSlotMachine(LAUNCHED);
-        game().saveCurrentGameResultSlotMachine(LAUNCHED);
+        games().setGameDataSlotMachineSpin({{std::move(spins)}});
+        games().setCurrentGameResultSlotMachine(LAUNCHED);
+        games().saveCurrentGameResultSlotMachine(LAUNCHED);
         show(Screen::GAME_SLOT_MACHINE);
     }
 
@@ -100,14 +103,50 @@ TEST_F(SlotMachine, ALossAndTwoWinsArePlayedOutAndCompleteTheResult)
     advance(6);
     EXPECT_EQ(confettiInFlight(), 0);
     tapObject("okayButton");
-    EXPECT_EQ(game().loadCurrentGameResultSlotMachine(), LAUNCHED);
+    EXPECT_EQ(games().loadCurrentGameResultSlotMachine(), LAUNCHED);
 
     spinAndAccept();
     EXPECT_EQ(screen(), Screen::GAME_SLOT_MACHINE_COMPLETE);
-    EXPECT_EQ(game().getCurrentGameResultSlotMachine(), COMPLETED);
-    EXPECT_EQ(game().loadCurrentGameResultSlotMachine(), COMPLETED);
+    EXPECT_EQ(games().getCurrentGameResultSlotMachine(), COMPLETED);
+    EXPECT_EQ(games().loadCurrentGameResultSlotMachine(), COMPLETED);
     EXPECT_EQ(sounds().first(), "(song_slot_machine_ambience)");
     EXPECT_TRUE(keepAwake.enabled);
+}
+
+TEST_F(SlotMachine, APlayFromTheHubEndsAtTheServerAndOneCutOffIsOfferedAtTheNextPlay)
+{
+    const standin::Account& user = standin::accounts::salesExecutive;
+    const auto expectUpload = [&](std::size_t index, int gamePlayID, bool win) {
+        ASSERT_TRUE(reaches(RURI_ZU_VAD.hub));
+        EXPECT_EQ(server.requests(RURI_ZU_VAD.upload).at(index).json(),
+                  QJsonObject({{"token", server.token(user)},
+                               {"userID", user.id},
+                               {"gamePlayID", gamePlayID},
+                               {"win", win},
+                               {"score", 0},
+                               {"time", 0}}));
+        EXPECT_FALSE(RURI_ZU_VAD.stored());
+    };
+
+    startSignedIn(user);
+    playFromHub();
+    ASSERT_TRUE(reaches(Screen::GAME_SLOT_MACHINE));
+    const int wholePlay = RURI_ZU_VAD.stored().value().gamePlayID;
+    for (int spin = 0; spin < 3; ++spin)
+        spinAndAccept();
+    tap("Continue");
+    EXPECT_FALSE(keepAwake.enabled);
+    expectUpload(0, wholePlay, true);
+
+    playFromHub();
+    ASSERT_TRUE(reaches(Screen::GAME_SLOT_MACHINE));
+    const int cutOffPlay = RURI_ZU_VAD.stored().value().gamePlayID;
+    spinAndAccept();
+    startSignedIn(user);
+    playFromHub();
+    ASSERT_TRUE(awaitAlert().startsWith("Upload Score"));
+    tap("Upload");
+    expectUpload(1, cutOffPlay, false);
 }
 
 using SlotMachineDrawing = SlotMachine;
@@ -115,7 +154,7 @@ using SlotMachineDrawing = SlotMachine;
 TEST_F(SlotMachineDrawing, TheWindowShowsTheGrantedSymbolsOnTheirSideAndNothingOutsideTheReels)
 {
     startSignedIn();
-    GameConfigVO config = *game().getGameConfig();
+    GameConfigVO config = *games().getGameConfig();
     const auto paint = [&](ImageItem& item, const QColor& colour, QSize size = {16, 16}) {
         QImage image(size, QImage::Format_ARGB32);
         image.fill(colour);
@@ -133,7 +172,7 @@ TEST_F(SlotMachineDrawing, TheWindowShowsTheGrantedSymbolsOnTheirSideAndNothingO
     config.sm_gameLever = "600,0,100,100";
     config.sm_gameSymbolDimensions = "100,200";
     config.sm_gameSymbolScale = 1;
-    game().setGameConfig(config);
+    games().setGameConfig(config);
 
     launch({{4, "Three bells"}});
     spinUntilSettled();
@@ -148,31 +187,35 @@ TEST_F(SlotMachineDrawing, TheWindowShowsTheGrantedSymbolsOnTheirSideAndNothingO
     }
 }
 
-TEST_F(SlotMachine, APlayThatCannotBeShownGoesStraightToItsResult)
+TEST_F(SlotMachine, APlayThatCannotBeShownIsNotLaunchedOrGoesStraightToItsResult)
 {
     startSignedIn();
     launch({});
     EXPECT_EQ(screen(), Screen::GAME_SLOT_MACHINE_COMPLETE);
-    EXPECT_EQ(game().loadCurrentGameResultSlotMachine(), COMPLETED);
+    EXPECT_EQ(games().loadCurrentGameResultSlotMachine(), COMPLETED);
 
-    EXPECT_TRUE(GameSlotMachine::canBeLaidOut());
-    GameConfigVO config = *game().getGameConfig();
+    GameConfigVO config = *games().getGameConfig();
     config.sm_gameOkaybutton.filename = "missing";
-    game().setGameConfig(config);
-    EXPECT_FALSE(GameSlotMachine::canBeLaidOut());
+    games().setGameConfig(config);
+    playFromHub();
+    EXPECT_EQ(awaitAlert(), "Not avaiable / This game is not available / OK");
+    tap("OK");
+    EXPECT_TRUE(server.requests(RURI_ZU_VAD.launch).empty());
+
     launch({{1, "A weekend away"}});
     EXPECT_EQ(screen(), Screen::GAME_SLOT_MACHINE_COMPLETE);
-    EXPECT_EQ(game().loadCurrentGameResultSlotMachine(), COMPLETED);
+    EXPECT_EQ(games().loadCurrentGameResultSlotMachine(), COMPLETED);
 }
 
-TEST_F(SlotMachine, WithoutAPendingResultTheEndStoresNothing)
+TEST_F(SlotMachine, WithoutAPendingResultTheEndStoresNothingAndLeadsBackToTheHub)
 {
     startSignedIn();
-    game().setGameDataSlotMachineSpin({{std::vector<SpinVO>{{0, "Nothing"}}}});
+    games().setGameDataSlotMachineSpin({{std::vector<SpinVO>{{0, "Nothing"}}}});
     show(Screen::GAME_SLOT_MACHINE);
     spinAndAccept();
-    EXPECT_EQ(screen(), Screen::GAME_SLOT_MACHINE_COMPLETE);
-    EXPECT_FALSE(game().loadCurrentGameResultSlotMachine());
+    EXPECT_FALSE(games().loadCurrentGameResultSlotMachine());
+    tap("Continue");
+    EXPECT_TRUE(reaches(RURI_ZU_VAD.hub));
 }
 
 TEST_F(SlotMachine, ReleasingTheScreenSilencesItAndPurgesTheClockEvenIfItWasNeverEntered)
@@ -189,7 +232,7 @@ TEST_F(SlotMachine, ReleasingTheScreenSilencesItAndPurgesTheClockEvenIfItWasNeve
     show(Screen::GAME_SLOT_MACHINE_COMPLETE);
     advance(15);
     EXPECT_THAT(sounds(), ElementsAre("(song_slot_machine_ambience)", "lever_pull", "(reel_spin)"));
-    EXPECT_EQ(game().loadCurrentGameResultSlotMachine(), LAUNCHED);
+    EXPECT_EQ(games().loadCurrentGameResultSlotMachine(), LAUNCHED);
 }
 
 } // namespace

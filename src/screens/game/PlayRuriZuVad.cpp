@@ -3,6 +3,7 @@
 #include "constants/Screen.h"
 #include "parsers/GameDataParser.h"
 #include "platform/core/Trace.h"
+#include "screens/game/slotMachine/GameSlotMachine.h"
 #include "services/GameApiService.h"
 #include "state/GameController.h"
 
@@ -41,7 +42,8 @@ void PlayRuriZuVad::storeDownloadedGameData(const QJsonObject& reply) const
 
 bool PlayRuriZuVad::isGameAvailable() const
 {
-    return app().getScreenNavigator()->hasScreen(Screen::GAME_SLOT_MACHINE);
+    return app().getScreenNavigator()->hasScreen(Screen::GAME_SLOT_MACHINE)
+           && GameSlotMachine::canBeLaidOut();
 }
 
 bool PlayRuriZuVad::restorePendingResult() const
