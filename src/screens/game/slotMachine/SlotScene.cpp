@@ -1,7 +1,6 @@
 #include "screens/game/slotMachine/SlotScene.h"
 
 #include "embeddedContent/SoundEffects.h"
-#include "platform/assets/AssetStore.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Random.h"
 #include "platform/display/Image.h"
@@ -10,7 +9,7 @@
 #include "screens/game/slotMachine/Cabinet.h"
 #include "screens/game/slotMachine/Confetti.h"
 #include "screens/game/slotMachine/PrizePopup.h"
-#include "state/AppController.h"
+#include "screens/game/utility/GameSound.h"
 #include "vos/GameConfigVO.h"
 
 namespace velmora {
@@ -29,11 +28,6 @@ SlotPlay::Settings playSettings(const SlotLayout& layout, const GameConfigVO& co
             .initialRealSpeed = layout.reelIconHeight * config.sm_gameReelSpeed,
             .minDelay = config.sm_gameMinTime,
             .maxDelay = config.sm_gameMaxTime};
-}
-
-SoundChannel playSound(const QString& name, const Playback& playback = {})
-{
-    return AppController::getInstance().getSoundManager()->playSound(name, playback);
 }
 
 } // namespace
@@ -101,7 +95,7 @@ void SlotScene::pullLever()
 {
     if (!m_play.pullLever(FrameClock::current().milliseconds()))
         return;
-    playSound(SoundEffects::lever_pull);
+    playGameSound(SoundEffects::lever_pull);
     m_reelSpin = playOn(SoundEffects::reel_spin, REEL_SPIN_OFFSET_MS);
     showSpinsLeft();
 }
@@ -112,7 +106,7 @@ void SlotScene::updateGame()
     showMachine();
     if (!stoppedReel)
         return;
-    playSound(STOP_SOUNDS[*stoppedReel]);
+    playGameSound(STOP_SOUNDS[*stoppedReel]);
     if (m_play.isSettled())
         settle();
 }
@@ -132,7 +126,7 @@ void SlotScene::settle()
 {
     m_reelSpin.stop();
     if (m_play.isWin()) {
-        playSound(SoundEffects::win_prize);
+        playGameSound(SoundEffects::win_prize);
         m_confetti->restart();
     }
     FrameClock::current().delayCall(lifetime(), PRIZE_DELAY_SECONDS, [this] { showPrize(); });
@@ -157,7 +151,7 @@ void SlotScene::okayTouched()
 
 SoundChannel SlotScene::playOn(const QString& name, double offsetMs)
 {
-    SoundChannel channel = playSound(name, {.offsetMs = offsetMs, .loops = Playback::untilStopped});
+    SoundChannel channel = playGameSound(name, {.offsetMs = offsetMs, .loops = Playback::untilStopped});
     lifetime().onEnd([channel]() mutable { channel.stop(); });
     return channel;
 }
