@@ -6,7 +6,7 @@
 #include "screens/game/utility/GameQuestionPopup.h"
 #include "screens/game/utility/GameUI.h"
 #include "state/GameController.h"
-#include "support/AppTest.h"
+#include "support/PlayTest.h"
 
 #include <QRegularExpression>
 
@@ -20,26 +20,31 @@ constexpr QPointF LEFT_HALF(100, 800);
 constexpr QPointF RIGHT_HALF(440, 800);
 constexpr int PLAY_ID = 77;
 
-class DrivingGame : public AppTest
+class DrivingGame : public PlayTest
 {
 protected:
-    static GameController& game() { return GameController::getInstance(); }
-    static LaneSwitchLayout layout() { return LaneSwitchLayout::measure(*game().getGameConfig()).value(); }
+    static LaneSwitchLayout layout() { return LaneSwitchLayout::measure(*games().getGameConfig()).value(); }
 
     static void configure(const std::function<void(GameConfigVO&)>& change)
     {
-        GameConfigVO config = *game().getGameConfig();
+        GameConfigVO config = *games().getGameConfig();
         change(config);
-        game().setGameConfig(config);
+        games().setGameConfig(config);
+    }
+
+    void tapPlayInHub()
+    {
+        openHub(VUDO_VORI.hub);
+        scrollAndTap(VUDO_VORI.playLabel);
     }
 
     /// Enters the game as the hub does after a launch.
     void enter()
     {
         const GameResultLaneSwitchVO pending{{.gamePlayID = PLAY_ID}};
-        game().setGameDataLaneSwitch(launch);
-        game().setCurrentGameResultLaneSwitch(pending);
-        game().saveCurrentGameResultLaneSwitch(pending);
+        games().setGameDataLaneSwitch(launch);
+        games().setCurrentGameResultLaneSwitch(pending);
+        games().saveCurrentGameResultLaneSwitch(pending);
         audio.played.clear();
         show(Screen::GAME_LANE_SWITCH);
     }
@@ -106,6 +111,52 @@ protected:
 private:
     LaneSwitchPlay::TouchState m_held = TOUCH_NONE;
 };
+
+TEST_F(DrivingGame, AWholePlayByTouchEndsInTheResultThatTheServerReceives)
+{
+    startSignedIn();
+    tapPlayInHub();
+    ASSERT_TRUE(reaches(Screen::GAME_LANE_SWITCH));
+    const int gamePlayID = VUDO_VORI.stored().value().gamePlayID;
+    const LaneSwitchLayout road = layout();
+    fingers().tap(LEFT_HALF);
+    for (int step = 0; step < 90 * 50 && isPlaying(); ++step) {
+        steerByTouch(road);
+        advance(0.02);
+    }
+    hold(TOUCH_NONE);
+    ASSERT_EQ(screen(), Screen::GAME_LANE_SWITCH_COMPLETE);
+    EXPECT_THAT((std::array{played(SoundEffects::car_accelerate), played(SoundEffects::digital_wobble)}),
+                ElementsAre(6, 11));
+    EXPECT_TRUE(playings(SoundEffects::song_energetic).at(0).stopped);
+    EXPECT_TRUE(keepAwake.enabled);
+
+    tap("Continue");
+    EXPECT_FALSE(keepAwake.enabled);
+    ASSERT_TRUE(reaches(VUDO_VORI.hub));
+    const QJsonObject body = server.requests(VUDO_VORI.upload).at(0).json();
+    EXPECT_EQ(body["gamePlayID"], gamePlayID);
+    EXPECT_EQ(body["score"], (149 + 2 * 150) * 2 + 3 * 150 * 3 + 72 * 50 * 4); // a tick comes before its step
+    EXPECT_EQ(body["time"], 90);
+    EXPECT_EQ(body["win"], true);
+}
+
+TEST_F(DrivingGame, APlayThatWasCutShortIsOfferedAtTheNextPlay)
+{
+    startSignedIn();
+    tapPlayInHub();
+    ASSERT_TRUE(reaches(Screen::GAME_LANE_SWITCH));
+    fingers().tap(LEFT_HALF);
+    advance(1);
+    const std::optional<GameResultVO> onDisk = VUDO_VORI.stored(); // all that a killed process leaves
+    ASSERT_TRUE(onDisk);
+
+    startSignedIn();
+    EXPECT_EQ(VUDO_VORI.stored(), onDisk);
+    tapPlayInHub();
+    EXPECT_TRUE(awaitAlert().startsWith("Upload Score"));
+    EXPECT_EQ(server.requests(VUDO_VORI.launch).size(), 1U);
+}
 
 TEST_F(DrivingGame, NothingMovesUntilATouchWhichDoesNotSteer)
 {
@@ -195,7 +246,7 @@ TEST_F(DrivingGame, RightAnswersGoOnFromTheCrashUntilTheLastLife)
     const QString finalScore = scoreText();
     advance(2);
     EXPECT_EQ(screen(), Screen::GAME_LANE_SWITCH_COMPLETE);
-    const GameResultLaneSwitchVO result = game().loadCurrentGameResultLaneSwitch().value();
+    const GameResultLaneSwitchVO result = games().loadCurrentGameResultLaneSwitch().value();
     EXPECT_EQ(QString("%1m").arg(result.score), finalScore);
     EXPECT_TRUE(result.gamePlayID == PLAY_ID && !result.win);
 }
@@ -216,7 +267,7 @@ TEST_F(DrivingGame, AFailedOrImpossibleRescueEndsThePlay)
     tap("A passport");
     EXPECT_EQ(played(SoundEffects::blop), 1);
     EXPECT_TRUE(endsAfter(2));
-    EXPECT_GT(game().loadCurrentGameResultLaneSwitch()->score, 0);
+    EXPECT_GT(games().loadCurrentGameResultLaneSwitch()->score, 0);
 
     for (const auto& [configured, seconds] : {std::pair{3, 3}, {0, 10}}) {
         configure([&](GameConfigVO& config) { config.ls_gameRescueCountdownMax = configured; });
@@ -230,11 +281,13 @@ TEST_F(DrivingGame, AFailedOrImpossibleRescueEndsThePlay)
     launch.questions.reset();
     enter();
     crash();
-    game().setCurrentGameResultLaneSwitch(std::nullopt);
-    game().saveCurrentGameResultLaneSwitch(std::nullopt);
+    games().setCurrentGameResultLaneSwitch(std::nullopt);
+    games().saveCurrentGameResultLaneSwitch(std::nullopt);
     advance(2);
     EXPECT_FALSE(isPlaying());
-    EXPECT_FALSE(game().loadCurrentGameResultLaneSwitch());
+    EXPECT_FALSE(games().loadCurrentGameResultLaneSwitch());
+    tap("Continue");
+    EXPECT_TRUE(reaches(VUDO_VORI.hub));
 }
 
 TEST_F(DrivingGame, TheSameSeedAndInputPlayTheSameAtAnyFrameRate)
@@ -253,7 +306,7 @@ TEST_F(DrivingGame, TheSameSeedAndInputPlayTheSameAtAnyFrameRate)
             clock.advance(endOfFrame(frame + 1) - endOfFrame(frame));
         }
         hold(TOUCH_NONE);
-        return game().loadCurrentGameResultLaneSwitch().value();
+        return games().loadCurrentGameResultLaneSwitch().value();
     };
 
     const GameResultLaneSwitchVO result = playAt(20);
@@ -269,7 +322,7 @@ TEST_F(DrivingGame, CarefulDrivingWinsTheDemoAndIdlingDoesNot)
         const LaneSwitchLayout road = layout();
         const auto wins = [&](quint32 seed, bool careful) {
             Random seeded(seed);
-            LaneSwitchPlay play(road, *game().getGameConfig(), launch, seeded);
+            LaneSwitchPlay play(road, *games().getGameConfig(), launch, seeded);
             play.resetGame();
             for (int step = 1; step % 50 != 0 || !play.onIncrementClockTimerTick().timeIsUp; ++step) {
                 std::vector<QRectF> boxes;
@@ -311,7 +364,7 @@ TEST_F(DrivingGame, EachEntryChoosesItsSongAfresh)
 TEST_F(DrivingGame, SenselessSettingsAreRefused)
 {
     startSignedIn();
-    const GameConfigVO sound = *game().getGameConfig();
+    const GameConfigVO sound = *games().getGameConfig();
     EXPECT_TRUE(GameLaneSwitch::canBeLaidOut());
 
     QImage sliver(4000, 1, QImage::Format_RGB32);
@@ -330,12 +383,17 @@ TEST_F(DrivingGame, SenselessSettingsAreRefused)
         [](GameConfigVO& config) { config.ls_gameLevel[6].enemyMaxSpeed = UNSET_REAL; },
     };
     for (int row = 0; const auto fault : faults) {
-        game().setGameConfig(sound);
+        games().setGameConfig(sound);
         configure(fault);
         EXPECT_FALSE(GameLaneSwitch::canBeLaidOut()) << "case " << row++;
         enter();
         EXPECT_FALSE(isPlaying());
     }
+
+    games().saveCurrentGameResultLaneSwitch(std::nullopt);
+    tapPlayInHub();
+    EXPECT_EQ(awaitAlert(), "Not avaiable / This game is not available / OK");
+    EXPECT_TRUE(server.requests(VUDO_VORI.launch).empty());
 }
 
 TEST_F(DrivingGame, TheScreenCanBeDroppedWithoutEverBeingEntered)

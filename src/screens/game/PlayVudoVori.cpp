@@ -3,6 +3,7 @@
 #include "constants/Screen.h"
 #include "parsers/GameDataParser.h"
 #include "platform/core/Trace.h"
+#include "screens/game/laneSwitch/GameLaneSwitch.h"
 #include "services/GameApiService.h"
 #include "state/GameController.h"
 
@@ -39,7 +40,7 @@ void PlayVudoVori::storeDownloadedGameData(const QJsonObject& reply) const
 
 bool PlayVudoVori::isGameAvailable() const
 {
-    return app().getScreenNavigator()->hasScreen(Screen::GAME_LANE_SWITCH);
+    return app().getScreenNavigator()->hasScreen(Screen::GAME_LANE_SWITCH) && GameLaneSwitch::canBeLaidOut();
 }
 
 bool PlayVudoVori::restorePendingResult() const
