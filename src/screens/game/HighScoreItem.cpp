@@ -12,8 +12,6 @@ namespace {
 
 constexpr double POSITION_SHARE = 0.175;
 constexpr double NAME_SHARE = 0.65;
-/// Room for one line only, so that a long score shrinks rather than break at a comma.
-constexpr int SCORE_HEIGHT = 52;
 
 TextFormat rowFormat(bool isUserEntry, Qt::Alignment side = Qt::AlignLeft)
 {
@@ -36,7 +34,8 @@ std::unique_ptr<DisplayObject> compose(double width, const HighScore& score)
     row->add<TextField>(columns.position, height, score.position, format, TextField::Overflow::Shrink);
     addLine(0, score.name);
     addLine(height / 2, score.retailer);
-    row->addAt<TextField>(width - columns.points, 0, columns.points, px(SCORE_HEIGHT), score.points,
+    // With room for one line only, a long score shrinks rather than break at a comma.
+    row->addAt<TextField>(width - columns.points, 0, columns.points, height / 2, score.points,
                           rowFormat(score.isUserEntry, Qt::AlignRight), TextField::Overflow::Shrink);
     return row;
 }
