@@ -5,6 +5,8 @@
 #include "screens/SubMenu.h"
 #include "screens/account/Contact.h"
 #include "screens/account/Profile.h"
+#include "screens/campaign/Campaign.h"
+#include "screens/campaign/CampaignSelection.h"
 #include "screens/game/BasePlayCredits.h"
 #include "screens/game/BasePlayHistory.h"
 #include "screens/game/PlayRuriZuVad.h"
@@ -27,6 +29,7 @@
 #include "screens/login/InitApp.h"
 #include "screens/login/Login.h"
 #include "screens/login/RecoverPassword.h"
+#include "screens/news/News.h"
 #include "screens/news/NewsArticle.h"
 #include "screens/nps/NPSPages.h"
 #include "screens/perform/PerformPages.h"
@@ -78,6 +81,9 @@ constexpr struct {
     {Screen::PROFILE, make<Profile>},
 
     // News and campaigns
+    {Screen::NEWS, make<News>},
+    {Screen::CAMPAIGN_SELECTION, make<CampaignSelection>},
+    {Screen::CAMPAIGN, make<Campaign>},
 
     // Learning
     {Screen::LEARNING, make<Learning>},
