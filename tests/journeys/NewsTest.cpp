@@ -106,7 +106,8 @@ TEST_F(NewsJourney, TabsAndMonthsNarrowTheListTogetherUntilTheNextVisit)
     EXPECT_EQ(screen(), Screen::NEWS_ARTICLE);
     EXPECT_EQ(app().getSelectedNews().value().id, 2);
 
-    enter();
+    tap("< Engage");
+    ASSERT_TRUE(comesToShow("ALL ARTICLES"));
     EXPECT_EQ(server.requests(Endpoint::GetNews).size(), 2);
     EXPECT_TRUE(shows("SHOWING ALL"));
     EXPECT_THAT(rows(), ElementsAre("Story 0", "Story 1", "Story 2"));

@@ -9,11 +9,13 @@ namespace {
 using standin::Endpoint;
 using standin::accounts::salesExecutive;
 
-/// The reactions that every screen inherits, tried on two that state their own ways out.
+/// The reactions that every screen inherits, tried on some that state their own ways out.
 class RequestReactions : public AppTest
 {
 protected:
     static constexpr std::pair<QLatin1String, Endpoint> SCREENS[] = {
+        {Screen::NEWS, Endpoint::GetNews},
+        {Screen::CAMPAIGN_SELECTION, Endpoint::GetCampaignCenterList},
         {Screen::LEARNING, Endpoint::GetEnrolledCourse},
         {Screen::MODULE_SUBMIT, Endpoint::SubmitLearningModuleResult},
     };
