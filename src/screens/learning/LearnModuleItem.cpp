@@ -2,9 +2,9 @@
 
 #include "platform/display/Image.h"
 #include "platform/text/TextField.h"
-#include "screens/learning/OutlinedBox.h"
 #include "screens/learning/PictureArea.h"
 #include "ui/Design.h"
+#include "ui/OutlinedCard.h"
 #include "ui/RenderSprite.h"
 
 #include <cmath>
@@ -49,14 +49,14 @@ DisplayObject& drawBox(DisplayObject& card, int left, int width, const QString& 
 {
     const int height = px(BOX_HEIGHT);
     const int padding = px(BOX_PADDING);
-    auto& box = card.addAt<OutlinedBox>(left, card.height() - height, width, height);
+    auto& box = card.addAt<OutlinedCard>(left, card.height() - height, width, height);
     const auto& label = box.addAt<TextField>(
         0, padding, width, px(CAPTION_HEIGHT), caption,
         textFormat(Font::Regular, Config::DEFAULT_FONT_SMALL, Config::DEFAULT_MEDIUM_GREY));
     box.addAt<TextField>(padding, label.bottomEdge(), width - 2 * padding, px(VALUE_HEIGHT), value.text,
                          textFormat(Font::Bold, Config::DEFAULT_FONT_LARGE, value.colour),
                          TextField::Overflow::Shrink);
-    box.add<BoxUnderline>(width, height, value.colour);
+    box.underline(value.colour, Config::DEFAULT_UNDERLINE_WEIGHT);
     return box;
 }
 

@@ -1,8 +1,9 @@
 #include "screens/learning/ModuleQuestionButton.h"
 
+#include "platform/display/Quad.h"
 #include "platform/text/TextField.h"
-#include "screens/learning/OutlinedBox.h"
 #include "ui/Design.h"
+#include "ui/OutlinedCard.h"
 #include "ui/RenderSprite.h"
 
 namespace velmora {
@@ -24,7 +25,7 @@ ModuleQuestionButton::ModuleQuestionButton(int width, int height, int index, QCh
                                            const QString& answer, std::function<void(int)> callback)
     : Hotspot(width, height)
 {
-    add<RenderSprite>(std::make_unique<OutlinedBox>(width, height));
+    add<RenderSprite>(std::make_unique<OutlinedCard>(width, height));
 
     const int innerHeight = height - 2 * px(END_PADDING);
     const int side = std::min(px(BADGE_SIDE), innerHeight);
@@ -36,7 +37,8 @@ ModuleQuestionButton::ModuleQuestionButton(int width, int height, int index, QCh
     const double left = m_badge->rightEdge() + px(PADDING);
     m_answer = &addAt<TextField>(left, px(END_PADDING), width - px(PADDING) - left, innerHeight, answer,
                                  TextFormat(), TextField::Overflow::Shrink);
-    m_underline = &add<BoxUnderline>(width, height, Config::DEFAULT_DARK_GREEN);
+    const int weight = px(Config::DEFAULT_UNDERLINE_WEIGHT);
+    m_underline = &addAt<Quad>(0, height - weight, width, weight, Config::DEFAULT_DARK_GREEN);
 
     setState(UNSELECTED);
     onTap(*this, tapRule(*this), [index, callback = std::move(callback)] { callback(index); });

@@ -22,7 +22,7 @@ public:
 private:
     Shape* m_badge;
     TextField* m_answer;
-    Shape* m_underline;
+    DisplayObject* m_underline;
 };
 
 } // namespace velmora
