@@ -21,7 +21,7 @@ void callSupport()
 
 void writeToEnquiries()
 {
-    openExternalLink("mailto:" + Config::settings().EMAIL_ENQUIRIES + "?subject=VELMORA%20Enquiries&body=");
+    openMailLink(Config::settings().EMAIL_ENQUIRIES, "VELMORA Enquiries");
 }
 
 } // namespace
