@@ -30,4 +30,8 @@ private:
     void subMenuHomeSelected() final {}
 };
 
+/// The two kinds of detail page need nothing of their own from their base.
+using BaseHowItWorks = DetailPage;
+using BaseNewsArticle = DetailPage;
+
 } // namespace velmora

@@ -47,7 +47,7 @@ const HowItWorksLinks& linksFor(int jobRoleID)
 } // namespace
 
 HowItWorks::HowItWorks()
-    : DetailPage("howitworksscreen_logout")
+    : BaseHowItWorks("howitworksscreen_logout")
 {}
 
 HowItWorks::Layout HowItWorks::preBuild()

@@ -5,7 +5,7 @@
 namespace velmora {
 
 /// Explains the section whose information button was tapped, in the version for the user's job role.
-class HowItWorks : public DetailPage
+class HowItWorks : public BaseHowItWorks
 {
 public:
     HowItWorks();

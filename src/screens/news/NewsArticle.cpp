@@ -16,7 +16,7 @@ NewsVO selectedNews()
 } // namespace
 
 NewsArticle::NewsArticle()
-    : DetailPage("newsarticlescreen_logout")
+    : BaseNewsArticle("newsarticlescreen_logout")
 {}
 
 NewsArticle::Layout NewsArticle::preBuild()

@@ -5,7 +5,7 @@
 namespace velmora {
 
 /// The story that was chosen in the news list.
-class NewsArticle : public DetailPage
+class NewsArticle : public BaseNewsArticle
 {
 public:
     NewsArticle();
