@@ -17,6 +17,8 @@ WebEngineView {
 
     // The engine's own error page would show the address, query and all.
     settings.errorPageEnabled: false
+    // Nothing shows a page's icon, so none is fetched.
+    settings.autoLoadIconsForPage: false
     settings.playbackRequiresUserGesture: mediaNeedsTap
     settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
 
