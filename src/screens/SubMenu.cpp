@@ -88,7 +88,7 @@ void SubMenu::addRows(int top)
 void SubMenu::choose(const QString& drawerEvent)
 {
     m_poll.end();
-    app().getDrawerRef()->toggleRightDrawer();
+    app().getDrawerRef()->closeDrawers(); // not a toggle: a second finger may choose while it closes
     if (!drawerEvent.isEmpty())
         whenRightDrawerHasClosed(m_poll,
                                  [drawerEvent] { events().dispatchEvent(NavigationEvent(drawerEvent)); });

@@ -68,6 +68,25 @@ TEST_F(DrawerScreens, AChoiceIsAnnouncedOnceAfterTheMenuHasClosed)
     EXPECT_EQ(announced, 1);
 }
 
+TEST_F(DrawerScreens, TwoFingersOnTheMenuCloseItAndMakeOneChoice)
+{
+    startSignedIn();
+    std::string announced;
+    events().addEventListener(NavigationEvent::DRAWER_SUB_MENU_REWARDS, owner, [&] { announced += "R"; });
+    events().addEventListener(NavigationEvent::DRAWER_SUB_MENU_PROFILE, owner, [&] { announced += "P"; });
+
+    openMenu();
+    const QPointF rewards = findText(stage().content(), "REWARDS")->center();
+    const QPointF profile = findText(stage().content(), "MY PROFILE")->center();
+    fingers().press(rewards, 0);
+    fingers().press(profile, 1);
+    fingers().release(rewards, 0);
+    fingers().release(profile, 1);
+    advance(2);
+    EXPECT_FALSE(drawers().isRightDrawerOpen());
+    EXPECT_EQ(announced, "P");
+}
+
 TEST_F(DrawerScreens, TheOverlayScrollsToTheEndOfAnyCopyAndClosesOnce)
 {
     startSignedIn();
