@@ -211,7 +211,7 @@ TEST_F(SignInChain, ThePackagedConfigurationReplacesTheBuildCheckAndTheDownload)
     start();
     acceptTestBuildWarning();
     ASSERT_TRUE(arrivesHome());
-    EXPECT_EQ(app().getAppConfig()->currentBrandRootFolder, "tavi");
+    EXPECT_EQ(app().getAppConfig()->currentBrandRootFolder, "tavi_quennel");
     EXPECT_TRUE(server.requests(Endpoint::CheckBuildNumber).empty());
     EXPECT_TRUE(server.requests(Endpoint::Config).empty());
 }

@@ -58,7 +58,7 @@ protected:
 
     AppConfigVO config{.path = server.root() + "config_packages/2.10/", .cacheDir = "v2/tavi/"};
     std::vector<ImageItem> pictures{
-        {"tavi/logo.png", "logo"}, {"tavi/home.jpg", "banner"}, {"marlo/logo.png", "other"}};
+        {"tavi_quennel/logo.png", "logo"}, {"tavi_quennel/home.jpg", "banner"}, {"marlo/logo.png", "other"}};
     std::shared_ptr<AssetStore> store;
 };
 
@@ -118,7 +118,7 @@ TEST_F(PictureLoading, TouchesNothingOutsideTheCacheWhateverThePackageNames)
     };
     for (const auto& [cacheDir, filename] : escapes) {
         config.cacheDir = cacheDir;
-        pictures = {{"tavi/logo.png", filename}};
+        pictures = {{"tavi_quennel/logo.png", filename}};
         ASSERT_EQ(load(), "complete");
         EXPECT_TRUE(store->hasTexture(filename));
     }

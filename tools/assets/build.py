@@ -11,7 +11,12 @@ import svg
 import uploads
 
 BUILT = svg.ROOT / "assets" / "built"
-OFFLINE_ROOT = "http://127.0.0.1:8470/"
+# The app reads only the first. The others can take its place, once they name the real servers.
+OFFLINE_ROOTS = {
+    "offline_config.json": "http://127.0.0.1:8470/",
+    "offline_config_live.json": "https://live.example.com/",
+    "offline_config_uat.json": "https://uat.example.com/",
+}
 
 
 def main() -> None:
@@ -24,7 +29,8 @@ def main() -> None:
     sheet.build(embedded, firm, brands)
     sounds.build(embedded / "sounds")
     config = package.build(BUILT / "package", [firm, *brands])
-    (embedded / "offline_config.json").write_text(config.replace("{{ROOT}}", OFFLINE_ROOT))
+    for name, root in OFFLINE_ROOTS.items():
+        (embedded / name).write_text(config.replace("{{ROOT}}", root))
     uploads.build(BUILT / "uploads")
 
 

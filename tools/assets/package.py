@@ -10,6 +10,7 @@ import lettering
 import svg
 import themes
 
+NO_BRAND = 0
 LOGO_NAME_WIDTH = 416
 LOGO_NAME_MAX_SCALE = 0.6
 
@@ -36,7 +37,10 @@ def build_brand(package_dir: pathlib.Path, brand: dict) -> dict:
     svg.save(profile, folder / "profile.jpg", quality=90)
     svg.save(compose.draw("brand/home", brand), folder / "home.jpg", quality=92)
     svg.save(compose.draw("brand/logo", brand | logo_layout(brand)), folder / "logo.png")
-    return {"id": brand["id"], "rootFolder": brand["folder"], "theme": themes.build(brand, profile)}
+    theme = themes.build(brand, profile)
+    if brand["id"] == NO_BRAND:
+        del theme["profile"]  # Nobody signs in under this entry.
+    return {"id": brand["id"], "rootFolder": brand["folder"], "theme": theme}
 
 
 def picture_items(group: dict) -> Iterator[dict]:
