@@ -43,12 +43,6 @@ constexpr struct {
      {Screen::GAME_SLOT_MACHINE, Screen::GAME_SLOT_MACHINE_COMPLETE, Screen::GAME_SLOT_MACHINE_SUBMIT}},
 };
 
-/// Stands in for the screens whose classes are still to come.
-class BlankScreen : public BaseScreen
-{
-    void build() override {}
-};
-
 } // namespace
 
 Navigation::Navigation()
@@ -87,11 +81,8 @@ Navigation::~Navigation()
 
 void Navigation::registerScreens()
 {
-    for (auto& [id, table] : eventTables()) {
-        if (!m_screens.contains(id))
-            m_screens[id] = std::make_unique<BlankScreen>();
+    for (auto& [id, table] : eventTables())
         m_screenNavigator->addScreen(id, *m_screens.at(id), std::move(table));
-    }
 }
 
 void Navigation::screenChanged()
