@@ -1,9 +1,8 @@
 #include "screens/game/PlayCreditLabelValueItem.h"
 
-#include "platform/display/Quad.h"
-#include "platform/display/Shape.h"
 #include "platform/text/TextField.h"
 #include "ui/Design.h"
+#include "ui/OutlinedCard.h"
 #include "ui/RenderSprite.h"
 
 namespace velmora {
@@ -18,17 +17,13 @@ PlayCreditLabelValueItem::PlayCreditLabelValueItem(double width, double height, 
                                                    QRgb valueFontColour, const QString& label)
     : DisplayObject(width, height)
 {
-    const int radius = px(Config::CORNER_RADIUS);
-    const int border = px(Config::DEFAULT_OUTLINE_WEIGHT);
     const double half = std::floor(height / 2);
 
-    auto frame = std::make_unique<RoundedRectangle>(width, height, radius, Config::DEFAULT_LIGHT_GREY);
-    frame->addAt<RoundedRectangle>(border, border, width - 2 * border, height - 2 * border, radius,
-                                   Config::DEFAULT_WHITE);
+    auto frame = std::make_unique<OutlinedCard>(width, height);
     frame->add<TextField>(width, half, label,
                           textFormat(Font::Regular, Config::DEFAULT_FONT_SMALL, labelFontColour,
                                      Qt::AlignHCenter | Qt::AlignBottom));
-    frame->addAt<Quad>(0, height - px(BAR_HEIGHT), width, px(BAR_HEIGHT), valueFontColour);
+    frame->underline(valueFontColour, BAR_HEIGHT);
     add<RenderSprite>(std::move(frame));
 
     m_value = &addAt<TextField>(
