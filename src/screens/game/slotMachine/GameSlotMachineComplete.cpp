@@ -5,13 +5,12 @@
 namespace velmora {
 
 GameSlotMachineComplete::GameSlotMachineComplete()
-    : BaseGameComplete("gameslotmachinecompletescreen_complete")
+    : BaseGameCompleteNPS("gameslotmachinecompletescreen_complete")
 {}
 
-BaseGameComplete::Page GameSlotMachineComplete::getGameData() const
+QString GameSlotMachineComplete::completeInfo() const
 {
-    return {
-        .title = "Game Over", .intro = "Congratulations.", .body = appConfig().playSlotMachineCompleteInfo};
+    return appConfig().playSlotMachineCompleteInfo;
 }
 
 } // namespace velmora

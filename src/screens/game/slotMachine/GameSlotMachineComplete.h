@@ -1,17 +1,17 @@
 #pragma once
 
-#include "screens/game/BaseGameComplete.h"
+#include "screens/game/BaseGameCompleteNPS.h"
 
 namespace velmora {
 
-/// The end of a slot-machine play, the same whatever the spins gave.
-class GameSlotMachineComplete : public BaseGameComplete
+/// The end of a slot-machine play.
+class GameSlotMachineComplete : public BaseGameCompleteNPS
 {
 public:
     GameSlotMachineComplete();
 
 private:
-    [[nodiscard]] Page getGameData() const override;
+    [[nodiscard]] QString completeInfo() const override;
 };
 
 } // namespace velmora
