@@ -41,10 +41,10 @@ BrandMenuItem::BrandMenuItem(int width, int height, const BrandLook& brand, Call
 {
     setObjectName(QString("brand%1").arg(brand.id));
     add<RenderSprite>(drawRow(width, height, brand));
-    auto& highlight = add<Quad>(width, height, Config::QEL_BLUE);
-    highlight.setOpacity(HIGHLIGHT_OPACITY);
-    highlight.setVisible(false);
-    onPressedChange(*this, tapRule(*this), [&highlight](bool pressed) { highlight.setVisible(pressed); });
+    m_highlight = &add<Quad>(width, height, Config::QEL_BLUE);
+    m_highlight->setOpacity(HIGHLIGHT_OPACITY);
+    deselect();
+    onPressedChange(*this, tapRule(*this), [this](bool pressed) { pressed ? select() : deselect(); });
     onTap(*this, tapRule(*this), std::move(callback));
 }
 

@@ -11,6 +11,12 @@ class BrandMenuItem : public DisplayObject
 {
 public:
     BrandMenuItem(int width, int height, const BrandLook& brand, Callback callback);
+
+    void select() { m_highlight->setVisible(true); }
+    void deselect() { m_highlight->setVisible(false); }
+
+private:
+    DisplayObject* m_highlight = nullptr;
 };
 
 } // namespace velmora

@@ -129,13 +129,31 @@ void GameQuestionPopup::getNextQuestion()
 {
     const QuestionDeck::Question question = m_deck.next(Random::current());
     m_question->setText(question.text);
+    for (int index = 0; index < QuestionDeck::ANSWERS; ++index)
+        m_answers.at(index).tile->setAnswer(question.answers.at(index), index == question.correctAnswer);
+    showQuestionAnswers();
+}
+
+void GameQuestionPopup::showQuestionAnswers()
+{
     m_questionStemContainer->slideIn();
-    for (int index = 0; const auto& [slide, tile] : m_answers) {
-        tile->setAnswer(question.answers.at(index), index == question.correctAnswer);
+    for (const auto& [slide, tile] : m_answers) {
         tile->enable();
         slide->slideIn();
-        ++index;
     }
+}
+
+void GameQuestionPopup::hideQuestionAnswers()
+{
+    m_questionStemContainer->slideOut();
+    for (const Answer& answer : m_answers)
+        answer.slide->slideOut();
+}
+
+void GameQuestionPopup::disableAnswers()
+{
+    for (const Answer& answer : m_answers)
+        answer.tile->disable();
 }
 
 void GameQuestionPopup::answerSelected(bool correct)
@@ -149,12 +167,9 @@ void GameQuestionPopup::answerSelected(bool correct)
 void GameQuestionPopup::close()
 {
     m_countdown->stop();
+    disableAnswers();
     m_lastChancePopup->slideOut();
-    m_questionStemContainer->slideOut();
-    for (const auto& [slide, tile] : m_answers) {
-        tile->disable();
-        slide->slideOut();
-    }
+    hideQuestionAnswers();
 }
 
 } // namespace velmora

@@ -56,6 +56,11 @@ public:
     /// Slides the next question and its answers in. They take taps at once.
     void getNextQuestion();
 
+    /// Slides the question and its answers in, and enables the answers.
+    void showQuestionAnswers();
+    void hideQuestionAnswers();
+    void disableAnswers();
+
 private:
     struct Answer {
         SlidingPart* slide = nullptr;
