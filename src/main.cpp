@@ -15,6 +15,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef __SANITIZE_ADDRESS__
+/// Without this a sanitizer build aborts inside the web engine when a page closes.
+extern "C" const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+#endif
+
 using namespace velmora;
 
 namespace {
