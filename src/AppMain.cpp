@@ -4,6 +4,7 @@
 #include "constants/Config.h"
 #include "constants/Screen.h"
 #include "embeddedContent/EmbeddedAssets.h"
+#include "platform/core/Background.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Trace.h"
 #include "platform/device/DeviceInfo.h"
@@ -95,10 +96,13 @@ void AppMain::refresh()
 
 void AppMain::showSplashScreen()
 {
-    auto splash = std::make_unique<Image>(EmbeddedAssets::splashScreen());
-    splash->scaleToWidth(m_stage.width()).centreIn({QPointF(), m_stage.size()});
-    splash->setParentItem(&m_stage.nativeLayer());
-    m_loadingScreen = std::move(splash);
+    m_loadingScreen = std::make_unique<DisplayObject>();
+    m_loadingScreen->setParentItem(&m_stage.nativeLayer());
+    runInBackground(m_loadingScreen->lifetime(), EmbeddedAssets::splashScreen, [this](const QImage& picture) {
+        m_loadingScreen->add<Image>(Texture(picture))
+            .scaleToWidth(m_stage.width())
+            .centreIn({QPointF(), m_stage.size()});
+    });
 }
 
 void AppMain::listenToStage()

@@ -7,10 +7,12 @@
 #include "platform/core/Random.h"
 #include "platform/core/RealTimeClock.h"
 #include "platform/dialogs/DrawnDialogs.h"
+#include "platform/text/Theme.h"
 
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QThreadPool>
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +48,8 @@ QSize defaultStageSize()
 int run(const CommandLine& options)
 {
     const Settings& settings = Config::settings();
+    QThreadPool::globalInstance()->start(
+        [] { std::ignore = Theme::font({}); }); // loads while the window opens
     RealTimeClock clock;
     Random random;
     LinuxServices services({.runtime = options.device,
@@ -56,6 +60,7 @@ int run(const CommandLine& options)
     DrawnDialogs dialogs;
     const AppMain app(stage);
 
+    stage.setTitle(QGuiApplication::applicationDisplayName());
     stage.setIcon(QIcon(EmbeddedAssets::ICON));
     stage.show();
     return QGuiApplication::exec();

@@ -7,9 +7,9 @@
 
 namespace velmora {
 
-Texture EmbeddedAssets::splashScreen()
+QImage EmbeddedAssets::splashScreen()
 {
-    return Texture(QImage(":/embedded/splash.png", "PNG"));
+    return QImage(":/embedded/splash.png", "PNG");
 }
 
 QByteArray EmbeddedAssets::confettiXML()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/Texture.h"
+#include <QImage>
 
 namespace velmora {
 
@@ -11,7 +11,7 @@ struct EmbeddedAssets {
     static constexpr QLatin1String ICON{":/embedded/icon.png"};
     static constexpr QLatin1String OFFLINE_CONFIG{":/embedded/offline_config.json"};
 
-    [[nodiscard]] static Texture splashScreen();
+    [[nodiscard]] static QImage splashScreen();
     /// The emitter configuration of the slot machine's confetti.
     [[nodiscard]] static QByteArray confettiXML();
     static void enqueueSounds(AssetStore& store);

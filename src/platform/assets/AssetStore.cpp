@@ -26,6 +26,7 @@ QByteArray contentsOf(const QString& path)
 
 void AssetStore::enqueueSound(const QString& name, const QString& file)
 {
+    // A sound is decoded as it plays, so there is no work here for another thread.
     m_queue.emplace_back([name, file]() -> Contents {
         const QByteArray encoded = contentsOf(file);
         if (encoded.isEmpty())
@@ -36,6 +37,7 @@ void AssetStore::enqueueSound(const QString& name, const QString& file)
 
 void AssetStore::enqueueSpriteSheet(const QString& descriptionFile, const QString& imageFile)
 {
+    m_queueIsSlow = true;
     m_queue.emplace_back([descriptionFile, imageFile]() -> Contents {
         const Texture sheet(decodeImage(contentsOf(imageFile)));
         const QJsonObject frames = QJsonDocument::fromJson(contentsOf(descriptionFile))["frames"].toObject();
@@ -58,26 +60,27 @@ void AssetStore::enqueueSpriteSheet(const QString& descriptionFile, const QStrin
 
 void AssetStore::loadQueue(Listeners listeners)
 {
-    m_loading.end();
-    runInBackground(
-        m_loading,
-        [queue = std::exchange(m_queue, {})] {
-            std::vector<Contents> loaded;
-            loaded.reserve(queue.size());
-            for (const auto& load : queue)
-                loaded.push_back(load());
-            return loaded;
-        },
-        [this, listeners = std::move(listeners)](std::vector<Contents> loaded) {
-            for (std::size_t index = 0; index < loaded.size(); ++index) {
-                m_contents.textures.merge(loaded[index].textures);
-                m_contents.sounds.merge(loaded[index].sounds);
-                for (const QString& error : std::as_const(loaded[index].errors))
-                    listeners.error(error);
-                listeners.progress(double(index + 1) / double(loaded.size()));
-            }
-            listeners.complete();
-        });
+    const auto load = [queue = std::exchange(m_queue, {})] {
+        std::vector<Contents> loaded;
+        loaded.reserve(queue.size());
+        for (const auto& loadOne : queue)
+            loaded.push_back(loadOne());
+        return loaded;
+    };
+    const auto keep = [this, listeners = std::move(listeners)](std::vector<Contents> loaded) {
+        for (std::size_t index = 0; index < loaded.size(); ++index) {
+            m_contents.textures.merge(loaded[index].textures);
+            m_contents.sounds.merge(loaded[index].sounds);
+            for (const QString& error : std::as_const(loaded[index].errors))
+                listeners.error(error);
+            listeners.progress(double(index + 1) / double(loaded.size()));
+        }
+        listeners.complete();
+    };
+    if (std::exchange(m_queueIsSlow, false))
+        runInBackground(m_loading, load, keep);
+    else
+        keep(load());
 }
 
 void AssetStore::addTexture(const QString& name, Texture texture)

@@ -24,7 +24,8 @@ public:
     /// The description is JSON: `{"frames": {NAME: {"x", "y", "width", "height"}}}`.
     void enqueueSpriteSheet(const QString& descriptionFile, const QString& imageFile);
 
-    /// Reads the queued files off the UI thread. All three listeners must be set.
+    /// Pictures are decoded off the UI thread; a queue without any completes during the call. All three
+    /// listeners must be set.
     void loadQueue(Listeners listeners);
 
     void addTexture(const QString& name, Texture texture);
@@ -46,6 +47,7 @@ private:
 
     Contents m_contents;
     std::vector<std::function<Contents()>> m_queue;
+    bool m_queueIsSlow = false;
     Lifetime m_loading;
 };
 

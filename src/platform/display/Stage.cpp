@@ -5,6 +5,7 @@
 #include <QLoggingCategory>
 #include <QQmlEngine>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace velmora {
@@ -34,6 +35,10 @@ bool isFinger(const QPointerEvent& event)
 
 void Stage::prepareProcess()
 {
+    // Left to itself the allocator learns to keep blocks as large as pictures, and never gives them back.
+    constexpr int PICTURE_BYTES = 512 * 1024;
+    mallopt(M_MMAP_THRESHOLD, PICTURE_BYTES);
+
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
             qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --disable-background-networking");

@@ -29,7 +29,7 @@ struct KeyPress {
 class Stage : public QQuickWindow, public Service<Stage>
 {
 public:
-    /// Sets what Qt and the web engine must know before the application object is made.
+    /// Sets what the allocator, Qt and the web engine must know before the application object is made.
     static void prepareProcess();
 
     explicit Stage(QSize size);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Numbers.h"
 #include "platform/display/Canvas.h"
+#include "platform/storage/ImageCodec.h"
 
 #include <deque>
 
@@ -10,6 +11,11 @@ namespace velmora {
 namespace {
 
 constexpr std::size_t KEPT_RENDITIONS = 6;
+
+bool hasPalette(const QImage& image)
+{
+    return image.format() == QImage::Format_Indexed8;
+}
 
 QImage tinted(const QImage& source, QRgb tint)
 {
@@ -40,7 +46,8 @@ Texture::Texture(QImage image)
 {
     if (image.isNull())
         return;
-    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (!hasPalette(image))
+        image = drawable(std::move(image));
     m_data = std::make_shared<Data>(Data{.image = std::move(image)});
 }
 
@@ -53,6 +60,8 @@ Texture Texture::frame(const QRect& area) const
 {
     if (!m_data || area.isEmpty() || !m_data->image.rect().contains(area))
         return {};
+    if (hasPalette(m_data->image))
+        return Texture(m_data->image.copy(area));
     auto* const sheet = new QImage(m_data->image);
     const uchar* corner = sheet->constScanLine(area.y()) + area.x() * sizeof(QRgb);
     const auto release = [](void* held) { delete static_cast<QImage*>(held); };
@@ -71,7 +80,7 @@ QImage Texture::rendition(QSizeF size, QRgb tint) const
     tint &= RGB_MASK;
     if (pixels.isEmpty())
         return {};
-    if (pixels == source.size() && tint == NO_TINT)
+    if (pixels == source.size() && tint == NO_TINT && !hasPalette(source))
         return source;
 
     auto& renditions = m_data->renditions;
@@ -81,7 +90,7 @@ QImage Texture::rendition(QSizeF size, QRgb tint) const
     }
     if (renditions.size() == KEPT_RENDITIONS)
         renditions.pop_front();
-    const QImage scaled = source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage scaled = drawable(source).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     renditions.push_back({tint, tint == NO_TINT ? scaled : tinted(scaled, tint)});
     return renditions.back().image;
 }

@@ -21,7 +21,7 @@ public:
     [[nodiscard]] double width() const { return size().width(); }
     [[nodiscard]] double height() const { return size().height(); }
 
-    /// A part of this picture that shares its memory; null if `area` is not wholly inside it.
+    /// A part of this picture, as a rule sharing its memory; null if `area` is not wholly inside it.
     [[nodiscard]] Texture frame(const QRect& area) const;
 
     /// The picture to show at `size`: multiplied by `tint`, and scaled down smoothly if it is larger.

@@ -62,8 +62,16 @@ QImage decodeImage(const QByteArray& bytes, QSize cover)
     QImage image = reader.read();
     if (image.isNull())
         return {};
+    const QSize size = reducedToCover(image.size(), cover);
+    if (image.format() == QImage::Format_Indexed8 && size == image.size())
+        return image;
+    return drawable(std::move(image)).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage drawable(QImage image)
+{
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    return image.scaled(reducedToCover(image.size(), cover), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
 }
 
 QByteArray encodePng(const QImage& image)

@@ -6,9 +6,13 @@
 
 namespace velmora {
 
-/// The picture in ARGB32_Premultiplied or RGB32; a null image if the bytes are no PNG or JPEG, or the picture
-/// is too large to hold. With `cover`, a larger picture is scaled down as far as it still covers that size.
+/// A null image if the bytes are no PNG or JPEG, or the picture is too large to hold. With `cover`, a larger
+/// picture is scaled down as far as it still covers that size. The result is `drawable`, unless it could keep
+/// its palette, which takes a quarter of the memory.
 [[nodiscard]] QImage decodeImage(const QByteArray& bytes, QSize cover = {});
+
+/// The picture in ARGB32_Premultiplied or RGB32, the formats that Qt scales and draws fastest.
+[[nodiscard]] QImage drawable(QImage image);
 
 /// Compresses for speed rather than size.
 [[nodiscard]] QByteArray encodePng(const QImage& image);
