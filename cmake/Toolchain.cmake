@@ -18,6 +18,10 @@ if(VELMORA_SANITIZERS)
     add_link_options(${sanitizers})
 endif()
 
+if(VELMORA_FUZZER)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # These settings let ccache keep precompiled headers and share its results between checkouts.
 find_program(CCACHE ccache)
 if(CCACHE)
