@@ -1,0 +1,227 @@
+// A careless user on a bad network. VELMORA_WALK_STEPS and VELMORA_WALK_SEED make for longer walks.
+
+#include "platform/kit/ScreenNavigator.h"
+#include "platform/kit/TextInput.h"
+#include "state/GameController.h"
+#include "support/AppTest.h"
+
+#include <QRegularExpression>
+
+#include <set>
+
+namespace velmora {
+namespace {
+
+using namespace std::chrono_literals;
+using standin::Endpoint;
+
+int setting(const char* variable, int usual)
+{
+    return qEnvironmentVariableIsSet(variable) ? qEnvironmentVariableIntValue(variable) : usual;
+}
+
+/// Swaps one value for another of any type, or cuts the body short.
+void garble(QByteArray& body, quint32 seed)
+{
+    static const QRegularExpression value(R"(:\s*("[^"\\]*"|-?[\d.]+|true|false))");
+    const QStringList strangers{"null", "-1", "0", "1e300", "\"\"", "\"<b>&\"", "[]", "{}", "true"};
+    QRandomGenerator chance(seed);
+    QString text = body;
+    const auto match = value.match(text, chance.bounded(text.size() + 1));
+    if (match.hasMatch() && chance.bounded(4) > 0)
+        body = text.replace(match.capturedStart(1), match.capturedLength(1),
+                            strangers[chance.bounded(strangers.size())])
+                   .toUtf8();
+    else
+        body.truncate(chance.bounded(body.size() + 1));
+}
+
+standin::FaultHook badNetwork(quint32 seed)
+{
+    return [chance = QRandomGenerator(seed)](
+               const standin::Request& request) mutable -> std::optional<standin::Fault> {
+        // There are 46 pictures to a sign-in, which should still succeed as a rule.
+        switch (chance.bounded(request.endpoint == Endpoint::PackagePicture ? 600 : 60)) {
+        case 0:
+            return {{.reply = standin::Reply::failure("The server is busy")}};
+        case 1:
+            return {{.reply = standin::Reply::failure("token_mismatch")}};
+        case 2:
+            return {{.reply = standin::Reply::html("Bad gateway", 502)}};
+        case 3:
+            return {{.delivery = standin::Delivery::HangUp}};
+        case 4:
+        case 5:
+            return {{.delay = 400ms}};
+        case 6:
+        case 7:
+        case 8:
+            return {{.garble = [seed = chance.generate()](QByteArray& body) { garble(body, seed); }}};
+        default:
+            return std::nullopt;
+        }
+    };
+}
+
+/// Checks that each play which the server grants is stored, and stays so until the server has its result.
+class Auditor : public HttpClient
+{
+public:
+    void send(Lifetime& owner, const HttpRequest& request, Done done) override
+    {
+        const QString path = request.url.path();
+        const bool slots = path.contains("slot_machine");
+        if (path.endsWith("submitgamelaunch")) {
+            EXPECT_EQ(storedPlay(slots), 0) << "launched over a stored result";
+        }
+        const auto exchange = std::make_shared<char>();
+        m_exchanges.push_back(exchange);
+        HttpClient::send(owner, request,
+                         [=, this, exchange = exchange, done = std::move(done)](const HttpReply& reply) {
+                             note(path, slots, QJsonDocument::fromJson(reply.body)["response"]);
+                             done(reply);
+                         });
+    }
+
+    [[nodiscard]] bool isQuiet()
+    {
+        std::erase_if(m_exchanges, [](const auto& exchange) { return exchange.expired(); });
+        return m_exchanges.empty();
+    }
+
+    void check() const
+    {
+        for (const bool slots : {false, true}) {
+            if (m_owed[slots] > 0) {
+                EXPECT_EQ(storedPlay(slots), m_owed[slots]) << "a credit was spent without a stored result";
+            }
+        }
+    }
+
+    int launches = 0;
+
+private:
+    static int storedPlay(bool slots)
+    {
+        const GameController& games = GameController::getInstance();
+        const auto playOf = [](const auto& result) { return result ? result->gamePlayID : 0; };
+        return slots ? playOf(games.loadCurrentGameResultSlotMachine())
+                     : playOf(games.loadCurrentGameResultLaneSwitch());
+    }
+
+    void note(const QString& path, bool slots, const QJsonValue& response)
+    {
+        if (response["success"] != "true" || response["error"] != "none")
+            return;
+        if (path.endsWith("submitgamelaunch")) {
+            ++launches;
+            m_owed[slots] = response["gamePlayID"].toInt();
+        } else if (path.endsWith("submitgameresult")) {
+            m_owed[slots] = 0;
+        }
+    }
+
+    std::array<int, 2> m_owed{};
+    std::vector<std::weak_ptr<char>> m_exchanges;
+};
+
+class RandomWalk : public AppTest, public testing::WithParamInterface<RuntimeKind>
+{
+protected:
+    void step()
+    {
+        fillInSignIn();
+        act();
+        // Mostly the user waits for the network, but not always.
+        waitFor(1ms);
+        if (roll(8) > 0)
+            std::ignore = waitUntil([&] { return auditor.isQuiet() && screen() != Screen::INIT_APP; }, 1s);
+        advance(0.3);
+        auditor.check();
+        visited.insert(screen());
+    }
+
+    const quint32 seed = setting("VELMORA_WALK_SEED", 1) * 3 + int(GetParam());
+    Auditor auditor;
+    std::set<QString> visited;
+
+private:
+    int roll(qsizetype sides) { return int(m_chance.bounded(sides)); }
+    QPointF anywhere() { return QPointF(roll(stage().width()), roll(stage().height())); }
+
+    void fillInSignIn()
+    {
+        if (screen() != Screen::LOGIN)
+            return;
+        const standin::Account& account =
+            roll(4) > 0 ? standin::accounts::salesExecutive : standin::accounts::manager;
+        QStringList entries{account.email, account.password};
+        for (StockItem* item : app().getScreenNavigator()->activeScreen()->findChildren<StockItem*>()) {
+            if (auto* input = dynamic_cast<TextInput*>(item); input && input->window())
+                input->setText(entries.takeFirst());
+        }
+        server.setCredits(account, standin::Game::LaneSwitch, 5);
+        server.setCredits(account, standin::Game::SlotMachine, 5);
+    }
+
+    void act()
+    {
+        const int action = roll(100);
+        if (action < 55)
+            tapAText();
+        else if (action < 65)
+            fingers().tap({stage().width() - 45.0, 20.0 + roll(80)}); // the drawer button and the crosses
+        else if (action < 80)
+            fingers().tap(anywhere());
+        else if (action < 84)
+            fingers().drag(anywhere(), anywhere());
+        else if (action < 90)
+            fingers().pressKey(
+                std::array{Qt::Key_Escape, Qt::Key_Escape, Qt::Key_Left, Qt::Key_Return}[roll(4)]);
+        else if (action < 98)
+            clock.advance(1.0 + roll(15));
+        else
+            loseContext();
+    }
+
+    void tapAText()
+    {
+        std::vector<ShownText> targets =
+            shownTexts(stage().topModal() ? *stage().topModal() : stage().content());
+        const QRectF whole(QPointF(), stage().size());
+        std::erase_if(targets, [&](const ShownText& text) { return !whole.contains(text.area.center()); });
+        fingers().tap(targets.empty() ? anywhere() : targets[roll(qsizetype(targets.size()))].area.center());
+    }
+
+    void loseContext()
+    {
+        stage().loseContext();
+        ASSERT_TRUE(waitUntil([&] { return !stage().grabWindow().isNull(); }));
+    }
+
+    QRandomGenerator m_chance{seed};
+};
+
+TEST_P(RandomWalk, NeverCrashesLosesAPlayOrGetsStuck)
+{
+    constexpr int LONGEST_WAY_HOME = 3000;
+    start({.kind = GetParam()});
+    server.setFaultHook(badNetwork(seed));
+    const int steps = setting("VELMORA_WALK_STEPS", 400);
+    for (int taken = 0; taken < steps && !HasFailure(); ++taken)
+        step();
+
+    server.clearFaults();
+    for (int taken = 0; taken < LONGEST_WAY_HOME && screen() != Screen::HOME; ++taken)
+        step();
+    EXPECT_EQ(screen(), Screen::HOME) << texts().join(" | ").toStdString();
+
+    std::cout << "Visited " << visited.size() << " screens and launched " << auditor.launches << " plays\n";
+    server.clearRequests(); // a garbled reply can make for a request that the server refuses
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEachDevice, RandomWalk,
+                         testing::Values(RuntimeKind::Desktop, RuntimeKind::Ios, RuntimeKind::Android));
+
+} // namespace
+} // namespace velmora
