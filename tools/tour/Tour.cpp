@@ -1,0 +1,124 @@
+// Saves a picture of every screen, for two brands and two phones, in the folder VELMORA_SCREENSHOTS.
+
+#include "constants/BrandID.h"
+#include "state/GameController.h"
+#include "support/AppTest.h"
+
+#include <QPainter>
+
+namespace velmora {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Tour : public AppTest
+{
+protected:
+    void walkThrough(const Phone& phone, int brandID)
+    {
+        m_prefix = QString("%1-brand%2-").arg(phone.size.width()).arg(brandID);
+        protectedStorage.secret.clear();
+        start(phone);
+        visit({Screen::RECOVER_PASSWORD, Screen::LOGIN});
+        startSignedIn(standin::accounts::salesExecutive, phone, brandID);
+        visit({Screen::BRAND, Screen::HOME});
+        lookAtOverlays();
+
+        visit({Screen::NEWS, Screen::LEARNING, Screen::CAMPAIGN_SELECTION});
+        app().setSelectedNews(NewsVO{.id = 212, .briefTitle = "The story of the week"});
+        app().setSelectedHowItWorks(HowItWorksVO{Screen::LEARNING});
+        app().setCurrentModuleID(app().getEnrolledCourse()->modules.front().id);
+        app().setSelectedCampaignCenterID(7);
+        visit({Screen::NEWS_ARTICLE, Screen::HOW_IT_WORKS, Screen::MODULE, Screen::CAMPAIGN, Screen::PERFORM,
+               Screen::CLAIM_SALE, Screen::CLAIMS, Screen::NPS, Screen::NPS_HOW_IT_WORKS,
+               Screen::NPS_TERMS_CONDITIONS, Screen::REWARD, Screen::ORDER_HISTORY, Screen::STATEMENT,
+               Screen::PRIVACY_POLICY, Screen::FAQS, Screen::TERMS_CONDITIONS, Screen::CONTACT,
+               Screen::PROFILE});
+        lookAtGames();
+    }
+
+    /// The pictures of the given names, side by side.
+    void saveStrip(const QStringList& names, const QString& file)
+    {
+        constexpr QSize CELL(270, 480);
+        constexpr int GAP = 12;
+        QImage strip((CELL.width() + GAP) * int(names.size()) + GAP, CELL.height() + 2 * GAP,
+                     QImage::Format_RGB32);
+        strip.fill(0xD9DCE1);
+        QPainter painter(&strip);
+        for (int index = 0; index < names.size(); ++index) {
+            const QImage picture(folder() + m_prefix + names[index] + ".png");
+            painter.drawImage(GAP + index * (CELL.width() + GAP), GAP,
+                              picture.scaled(CELL, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        }
+        painter.end();
+        strip.save(folder() + file);
+    }
+
+private:
+    static QString folder() { return qEnvironmentVariable("VELMORA_SCREENSHOTS") + '/'; }
+
+    void visit(const QStringList& ids)
+    {
+        for (const QString& id : ids) {
+            show(id);
+            EXPECT_TRUE(waitUntil(
+                [&] { return dialog().isEmpty() && !shows("Loading...") && !shows("loading..."); }));
+            save(id.section('.', -1).toLower());
+        }
+    }
+
+    void save(const QString& name)
+    {
+        advance(1);
+        waitFor(400ms); // for remote pictures, and a page's first frame
+        screenshot(m_prefix + name);
+    }
+
+    void lookAtOverlays()
+    {
+        tapObject("drawerButton");
+        save("menu");
+        tap("LOG OUT");
+        save("alert");
+        tap("No");
+        tap("New\nAlerts");
+        save("overlay");
+        tapObject("closeOverlay");
+        advance(1);
+    }
+
+    void lookAtGames()
+    {
+        GameController& games = GameController::getInstance();
+        games.setCurrentGameResultLaneSwitch(
+            GameResultLaneSwitchVO{{.win = true, .score = 12480, .time = 71}});
+        games.setCurrentGameResultSlotMachine(GameResultSlotMachineVO{{.win = true}});
+        games.setGameDataSlotMachineSpin(GameDataSlotMachineSpinVO{std::vector<SpinVO>(3)});
+        visit({Screen::PLAY_SPIN_TO_WIN, Screen::PLAY_HISTORY_SPIN_TO_WIN, Screen::PLAY_CREDITS_SPIN_TO_WIN,
+               Screen::GAME_SLOT_MACHINE, Screen::GAME_SLOT_MACHINE_COMPLETE, Screen::PLAY_RUSH_HOUR,
+               Screen::PLAY_HISTORY_RUSH_HOUR, Screen::PLAY_CREDITS_RUSH_HOUR,
+               Screen::GAME_LANE_SWITCH_COMPLETE, Screen::GAME_LANE_SWITCH});
+        fingers().tap({10, 400});
+        advance(0.9);
+        save("driving");
+    }
+
+    QString m_prefix;
+};
+
+TEST_F(Tour, SmallPhone)
+{
+    walkThrough({}, BrandID::BRENMOR);
+    walkThrough({}, BrandID::MARLO);
+    saveStrip({"login", "home", "news", "module", "play_rush_hour", "driving"}, "strip.png");
+}
+
+TEST_F(Tour, TallPhoneWithANotch)
+{
+    for (const int brandID : {BrandID::BRENMOR, BrandID::MARLO})
+        walkThrough({.size = {1080, 2340}, .notch = 100}, brandID);
+}
+
+} // namespace
+} // namespace velmora
