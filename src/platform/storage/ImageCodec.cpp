@@ -16,7 +16,8 @@ QByteArray formatOf(const QByteArray& bytes)
 {
     if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
         return "png";
-    return bytes.startsWith("\xff\xd8\xff") ? "jpeg" : "";
+    // The decoder would fill in a JPEG that was cut short, so look for its end marker too.
+    return bytes.startsWith("\xff\xd8\xff") && bytes.lastIndexOf("\xff\xd9") >= 0 ? "jpeg" : "";
 }
 
 bool canHold(QSize size)

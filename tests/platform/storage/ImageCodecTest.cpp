@@ -42,7 +42,8 @@ TEST(ImageCodec, RefusesOtherKindsDamageAndHugePictures)
     huge.fill(0);
     for (const QByteArray& bytes :
          {QByteArray(), QByteArray("<html>"), bitmap.data(), encodePng(huge),
-          encodePng(filled({64, 64}, Qt::red)).first(70), QByteArray("\xff\xd8\xff")})
+          encodePng(filled({64, 64}, Qt::red)).first(70), encodeJpeg(filled({64, 64}, Qt::red)).chopped(20),
+          QByteArray("\xff\xd8\xff")})
         EXPECT_TRUE(decodeImage(bytes, {8, 8}).isNull()) << bytes.size();
 }
 
