@@ -8,7 +8,9 @@
 // The sanitizers ask for these by name, so the tests behave the same however they are started.
 extern "C" const char* __asan_default_options()
 {
-    return "new_delete_type_mismatch=0"; // the web engine does this by design
+    // The web engine mismatches sizes by design. And the leak checker's guess at the thread-local storage of
+    // a plug-in is sometimes wrong with this C library, which crashes it.
+    return "new_delete_type_mismatch=0:intercept_tls_get_addr=0";
 }
 
 extern "C" const char* __ubsan_default_options()
