@@ -71,10 +71,36 @@ TEST_F(ConfigParsers, ThePackagedFileNamesExistingPicturesForEveryBrand)
     }
 }
 
-TEST_F(ConfigParsers, ThePackagedFileHoldsNoRealKey)
+TEST_F(ConfigParsers, ThePackagedFilesHoldNoRealKey)
 {
     const QRegularExpression guid("[[:xdigit:]]{8}(-[[:xdigit:]]{4}){3}-[[:xdigit:]]{12}");
-    EXPECT_FALSE(guid.match(QString(builtAsset("embedded/offline_config.json"))).hasMatch());
+    for (const char* file : {"offline_config.json", "offline_config_live.json", "offline_config_uat.json"}) {
+        const QByteArray package = builtAsset(QString("embedded/") + file);
+        EXPECT_TRUE(DataParser::parseAppConfig(QJsonDocument::fromJson(package).object())) << file;
+        EXPECT_FALSE(guid.match(QString(package)).hasMatch()) << file;
+    }
+}
+
+TEST_F(ConfigParsers, AWrongTypeAnywhereFailsTheParseOnlyInPlaceOfAGroup)
+{
+    // The selected brand's entry goes first, so that its theme is tried too.
+    QJsonArray brands = document.value("config")["brand"].toArray();
+    for (qsizetype i = 0; i < brands.size(); ++i) {
+        if (brands.at(i)["id"] == BrandID::MARLO)
+            brands.prepend(brands.takeAt(i));
+    }
+    set("brand", brands);
+
+    int variants = 0;
+    forEachWrongType(document, [&](const WrongType& variant) {
+        const QJsonObject changed = variant.document.toObject();
+        const bool parsed = DataParser::parseAppConfig(changed) && GameDataParser::parseGameConfig(changed);
+        if (!variant.wasGroup) {
+            EXPECT_TRUE(parsed) << variant.path.toStdString();
+        }
+        ++variants;
+    });
+    EXPECT_GT(variants, 2000);
 }
 
 TEST_F(ConfigParsers, ListsThePicturesInLoadOrder)

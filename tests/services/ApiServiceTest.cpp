@@ -210,19 +210,6 @@ TEST_F(Requests, ASignInWithoutAUserOrATokenFails)
     }
 }
 
-/// Calls `visit` with each copy of `value` in which one member, at any depth, has another type.
-void forEachWrongType(const QJsonValue& value, const std::function<void(const QJsonValue&)>& visit)
-{
-    for (const QJsonValue other : jsonValue("[null, true, -1e300, 'text', [[]], {'a': {}}]").toArray())
-        visit(other);
-    for (const QString& name : value.toObject().keys())
-        forEachWrongType(value[name], [&](const QJsonValue& member) {
-            visit(withMember(value.toObject(), name, member));
-        });
-    if (!value.toArray().isEmpty())
-        forEachWrongType(value[0], [&](const QJsonValue& element) { visit(QJsonArray{element}); });
-}
-
 TEST_F(Requests, TheParsersSurviveTheWrongTypeInAnyMemberOfARealReply)
 {
     int variants = 0;
@@ -234,8 +221,8 @@ TEST_F(Requests, TheParsersSurviveTheWrongTypeInAnyMemberOfARealReply)
              call(&GameApiService::submitGameLaunchSlotMachine, token, USER_ID, 1),
              login(),
          }) {
-        forEachWrongType(real.data, [&](const QJsonValue& variant) {
-            const ApiEvent reply(ApiEvent::REQUEST_SUCCESS, variant.toObject());
+        forEachWrongType(real.data, [&](const WrongType& variant) {
+            const ApiEvent reply(ApiEvent::REQUEST_SUCCESS, variant.document.toObject());
             std::ignore =
                 std::tuple(DataParser::parseUser(reply.data), DataParser::parseCourse(reply.response()),
                            DataParser::parseMessages(reply.response()),
