@@ -45,13 +45,19 @@ TEST_F(SignInForm, AsksForWhatIsMissingAndSendsNoWhiteSpace)
                 ElementsAre(QUrl("mailto:" + settings.EMAIL_SUPPORT + "?subject=VELMORA%20Support&body=")));
     EXPECT_TRUE(server.requests().empty());
 
+    // Taps during the probe and during the request start nothing more.
+    server.hold(Endpoint::Ping);
     server.hold(Endpoint::Login);
     signIn(" alex @velmora.example ", "demo- drive");
+    ASSERT_TRUE(receives(Endpoint::Ping));
+    tap("LOGIN");
+    server.release(Endpoint::Ping);
     ASSERT_TRUE(receives(Endpoint::Login));
     tap("LOGIN");
     server.release(Endpoint::Login);
     ASSERT_TRUE(reaches(Screen::BRAND));
     EXPECT_EQ(server.requests(Endpoint::Ping).size(), 1);
+    EXPECT_EQ(server.requests(Endpoint::Login).size(), 1);
 }
 
 TEST_F(SignInForm, StaysAfterAFailureAndOnlyARefusalEmptiesThePassword)

@@ -1,8 +1,10 @@
 #include "constants/BrandID.h"
 #include "journeys/SignInJourney.h"
+#include "platform/storage/Files.h"
 #include "support/Json.h"
 #include "support/TraceRecorder.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace velmora {
@@ -198,6 +200,58 @@ TEST_F(SignInChain, TheDesktopNamesAMissingPicture)
     EXPECT_EQ(awaitAlert(), NO_PREFERENCES);
     tap("OK");
     expectSignedOut(MORGAN);
+}
+
+TEST_F(SignInChain, APackageThatPointsOutOfTheCacheChangesNothingThere)
+{
+    startSignedIn(MORGAN);
+    const QString cache = Files::cacheFolder();
+    const QString outside = sandbox.path() + "/outside";
+    const QString way = QDir(cache).relativeFilePath(outside);
+    ASSERT_TRUE(Files::write(outside + "/topBarLogo.png", "precious"));
+    ASSERT_TRUE(QFile::link(outside, cache + "/link"));
+    const auto setRootFolder = [&](const QString& folder) {
+        server.editReply(Endpoint::Config, [folder](QJsonObject& document) {
+            QJsonObject config = document["config"].toObject();
+            QJsonArray brands = config["brand"].toArray();
+            for (QJsonValueRef brand : brands) {
+                if (QJsonObject entry = brand.toObject(); entry["id"] == BrandID::TAVI) {
+                    entry["rootFolder"] = folder;
+                    brand = entry;
+                }
+            }
+            config["brand"] = brands;
+            document["config"] = config;
+        });
+    };
+
+    const std::pair<QString, Callback> packages[] = {
+        {"cacheDir", [&] { editConfig("cacheDir", way); }},
+        {"prevCacheDir",
+         [&] {
+             editConfig("prevCacheDir", QJsonArray{way, "..", ".", "", "link", outside});
+         }},
+        {"file name", [&] { editConfig("general/topBar/logo/filename", "../../" + way + "/topBarLogo"); }},
+        {"linked cacheDir", [&] { editConfig("cacheDir", "link"); }},
+        // As many steps up as lead from the brand's folder to the sandbox, which the address cannot go above.
+        {"root folder",
+         [&] {
+             setRootFolder(QString("../").repeated(int(way.count("..")) + 1)
+                           + "config_packages/2.10/tavi_quennel");
+         }},
+    };
+    for (const auto& [what, arrange] : packages) {
+        SCOPED_TRACE(what.toStdString());
+        restoreToken(MORGAN);
+        arrange();
+        show(Screen::BRAND);
+        ASSERT_TRUE(arrivesHome());
+        EXPECT_FALSE(Files::exists(sandbox.path() + "/config_packages"));
+        EXPECT_EQ(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{"topBarLogo.png"});
+        EXPECT_EQ(Files::read(outside + "/topBarLogo.png"), "precious");
+        EXPECT_TRUE(QFileInfo(cache + "/link").isSymLink());
+    }
 }
 
 TEST_F(SignInChain, ThePackagedConfigurationReplacesTheBuildCheckAndTheDownload)

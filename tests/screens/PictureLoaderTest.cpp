@@ -93,13 +93,14 @@ TEST_F(PictureLoading, ReplacesADamagedCacheFile)
     EXPECT_TRUE(Files::read(cached("logo.png")) == whole);
 }
 
-TEST_F(PictureLoading, TriesEachDownloadTwice)
+TEST_F(PictureLoading, TriesEachDownloadTwiceAndKeepsWhatArrivedBeforeAFailure)
 {
     server.replyWith(Endpoint::PackagePicture, 500, "");
     server.inject(Endpoint::PackagePicture, {.pathContains = "home", .reply = standin::Reply::html("Sorry")},
                   standin::Times::Always);
     EXPECT_EQ(load(), "banner.jpg");
     EXPECT_THAT(downloads(), ElementsAre("logo.png", "logo.png", "home.jpg", "home.jpg"));
+    EXPECT_TRUE(Files::read(cached("logo.png")).value().startsWith("\x89PNG"));
 }
 
 TEST_F(PictureLoading, TouchesNothingOutsideTheCacheWhateverThePackageNames)

@@ -57,7 +57,7 @@ void PictureLoader::queueDownloads()
     std::ranges::copy_if(m_pictures, std::back_inserter(m_queue),
                          [this](const ImageItem& picture) { return !m_store->hasTexture(picture.filename); });
     if (m_queue.empty()) {
-        complete();
+        finishOnceWritten();
         return;
     }
     m_progressStep = 1.0 / double(m_queue.size());
@@ -88,8 +88,8 @@ void PictureLoader::downloaded(const QImage& image, int attemptsLeft)
 
     ++m_writing;
     ImageCacheManager::cacheImage(m_lifetime, m_cacheDir, image, cacheFilename(picture), [this] {
-        if (--m_writing == 0 && m_queue.empty())
-            complete();
+        --m_writing;
+        finishOnceWritten();
     });
     if (!m_queue.empty())
         downloadNext(ATTEMPTS);
@@ -98,12 +98,18 @@ void PictureLoader::downloaded(const QImage& image, int attemptsLeft)
 void PictureLoader::fail(const QString& what)
 {
     m_progress.hide();
-    std::exchange(m_listeners, {}).failed(what);
+    m_failure = what;
+    finishOnceWritten();
 }
 
-void PictureLoader::complete()
+void PictureLoader::finishOnceWritten()
 {
-    std::exchange(m_listeners, {}).complete(m_store);
+    if (m_writing > 0)
+        return;
+    if (m_failure)
+        std::exchange(m_listeners, {}).failed(*m_failure);
+    else if (m_queue.empty())
+        std::exchange(m_listeners, {}).complete(m_store);
 }
 
 } // namespace velmora

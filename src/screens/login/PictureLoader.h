@@ -30,7 +30,8 @@ private:
     void downloadNext(int attemptsLeft);
     void downloaded(const QImage& image, int attemptsLeft);
     void fail(const QString& what);
-    void complete();
+    /// Reports the outcome once the pictures that did arrive are in the cache.
+    void finishOnceWritten();
 
     QString m_path;
     QString m_cacheDir;
@@ -38,6 +39,7 @@ private:
     Listeners m_listeners;
     std::shared_ptr<AssetStore> m_store = std::make_shared<AssetStore>();
     std::deque<ImageItem> m_queue;
+    std::optional<QString> m_failure;
     int m_reading = 0;
     int m_writing = 0;
     double m_progressStep = 0;
