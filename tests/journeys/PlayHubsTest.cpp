@@ -1,3 +1,4 @@
+#include "events/NavigationEvent.h"
 #include "platform/text/TextField.h"
 #include "support/PlayTest.h"
 #include "ui/Design.h"
@@ -177,6 +178,34 @@ TEST_F(PlayHubs, EmptyListsSaySoAndTheBackKeyLeadsToTheHubAndThenHome)
     EXPECT_EQ(screen(), RURI_ZU_VAD.hub);
     fingers().pressKey(Qt::Key_Escape);
     EXPECT_EQ(screen(), Screen::HOME);
+}
+
+TEST_F(PlayHubs, OnAHubPlayStaysWhileHomeLeadsHomeFromEveryPlayScreen)
+{
+    startSignedIn();
+    openHub(VUDO_VORI.hub);
+    const std::size_t loads = server.requests(VUDO_VORI.data).size();
+    chooseInDrawer("PLAY");
+    std::vector<ShownText> cells = shownTexts(stage().content());
+    std::erase_if(cells, [](const ShownText& shown) { return shown.text != "PLAY"; });
+    ASSERT_EQ(cells.size(), 2); // the title and the lit cell of the tab bar
+    fingers().tap(
+        std::ranges::max(cells, {}, [](const ShownText& cell) { return cell.area.y(); }).area.center());
+    waitFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(screen(), VUDO_VORI.hub);
+    EXPECT_EQ(server.requests(VUDO_VORI.data).size(), loads); // not even entered again
+    chooseInDrawer("HOME");
+    EXPECT_EQ(screen(), Screen::HOME);
+
+    // These screens have no drawer button: a choice made elsewhere can still arrive once they are shown.
+    for (const QString id : {Screen::PLAY_HISTORY_RUSH_HOUR, Screen::PLAY_HISTORY_SPIN_TO_WIN,
+                             Screen::PLAY_CREDITS_RUSH_HOUR, Screen::PLAY_CREDITS_SPIN_TO_WIN}) {
+        show(id);
+        app().getEventController().dispatchEvent(NavigationEvent(NavigationEvent::DRAWER_SUB_MENU_PLAY));
+        EXPECT_EQ(screen(), id);
+        app().getEventController().dispatchEvent(NavigationEvent(NavigationEvent::DRAWER_SUB_MENU_HOME));
+        EXPECT_EQ(screen(), Screen::HOME);
+    }
 }
 
 } // namespace
