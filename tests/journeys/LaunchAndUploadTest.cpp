@@ -194,6 +194,7 @@ TEST_P(LaunchAndUpload, AStoredResultIsOfferedUntilTheServerAcceptsIt)
     openHub(game.hub);
     tapPlay();
     ASSERT_EQ(awaitAlert(), OFFER);
+    screenshot(QString("play-upload-offer-") + game.name);
     tap("Later");
     EXPECT_EQ(screen(), game.game == VUDO_VORI.game ? game.hub : Screen::HOME);
 

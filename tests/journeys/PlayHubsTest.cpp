@@ -122,17 +122,40 @@ TEST_F(PlayHubs, ThePrizeListHoldsAsManyItemsAsConfiguredAndTakesNoSpaceWhenEmpt
     }
 }
 
-TEST_F(PlayHubs, AFailedLoadKeepsTheLastListsAndLeadsHome)
+TEST_F(PlayHubs, AFailedLoadKeepsTheLastListsAndLeadsHomeOrSignsOut)
 {
-    startSignedIn();
-    openHub(VUDO_VORI.hub);
-    server.failWith(RURI_ZU_VAD.data, "Out of order");
-    tap("NPS - Ruri zu Vad");
-    EXPECT_EQ(awaitAlert(), "Request Failed / Out of order / OK / Report");
-    EXPECT_EQ(textsFrom("EARNED", 6), "EARNED|-|PLAYED|-|REMAINING|-");
-    tap("OK");
-    EXPECT_EQ(screen(), Screen::HOME);
-    EXPECT_TRUE(games().getGameStatements() && games().getGameCreditStatement());
+    const struct {
+        QString error; ///< Empty for a load that gets no reply.
+        QString alert;
+        QString leadsTo;
+    } cases[] = {
+        {"Out of order", "Request Failed / Out of order / OK / Report", Screen::HOME},
+        {"token_mismatch",
+         "Request Failed / Your session on this device has expired, please log in again / OK", Screen::LOGIN},
+        {"", "Request Timed Out / Please check your internet connection and try again / OK", Screen::LOGIN},
+    };
+    for (const auto& failure : cases) {
+        SCOPED_TRACE(failure.alert.toStdString());
+        startSignedIn();
+        openHub(VUDO_VORI.hub);
+        const std::size_t played = games().getGameStatements().value().size();
+        if (failure.error.isEmpty())
+            server.drop(RURI_ZU_VAD.data);
+        else
+            server.failWith(RURI_ZU_VAD.data, failure.error);
+        tap("NPS - Ruri zu Vad");
+        ASSERT_TRUE(receives(RURI_ZU_VAD.data));
+        if (failure.error.isEmpty())
+            advance(app().getAppConfig()->timeout);
+        EXPECT_EQ(awaitAlert(), failure.alert);
+        EXPECT_EQ(textsFrom("EARNED", 6), "EARNED|-|PLAYED|-|REMAINING|-");
+        EXPECT_FALSE(shows("Spin 1"));
+        tap("OK");
+        EXPECT_EQ(screen(), failure.leadsTo);
+        EXPECT_EQ(games().getGameStatements().value().size(), played); // still the driving game's
+        EXPECT_FALSE(games().getGameStatements()->front().prizes);
+        EXPECT_TRUE(games().getGameCreditStatement());
+    }
 }
 
 TEST_F(PlayHubs, TheListsShowARowForEachRecordWhateverItLacks)
@@ -180,7 +203,7 @@ TEST_F(PlayHubs, EmptyListsSaySoAndTheBackKeyLeadsToTheHubAndThenHome)
     EXPECT_EQ(screen(), Screen::HOME);
 }
 
-TEST_F(PlayHubs, OnAHubPlayStaysWhileHomeLeadsHomeFromEveryPlayScreen)
+TEST_F(PlayHubs, OnAHubPlayStaysWhileHomeAndLogOutLeaveEveryPlayScreen)
 {
     startSignedIn();
     openHub(VUDO_VORI.hub);
@@ -205,6 +228,13 @@ TEST_F(PlayHubs, OnAHubPlayStaysWhileHomeLeadsHomeFromEveryPlayScreen)
         EXPECT_EQ(screen(), id);
         app().getEventController().dispatchEvent(NavigationEvent(NavigationEvent::DRAWER_SUB_MENU_HOME));
         EXPECT_EQ(screen(), Screen::HOME);
+
+        show(id);
+        app().getEventController().dispatchEvent(NavigationEvent(NavigationEvent::DRAWER_SUB_MENU_LOGOUT));
+        ASSERT_EQ(awaitAlert(), "Logout / Are you sure? / Yes / No");
+        tap("Yes");
+        EXPECT_EQ(screen(), Screen::LOGIN);
+        startSignedIn();
     }
 }
 
