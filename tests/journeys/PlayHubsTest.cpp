@@ -2,6 +2,7 @@
 #include "platform/text/TextField.h"
 #include "support/PlayTest.h"
 #include "ui/Design.h"
+#include "ui/RenderSprite.h"
 
 #include <QJsonArray>
 
@@ -14,6 +15,23 @@ using standin::Endpoint;
 class PlayHubs : public PlayTest
 {
 protected:
+    /// The format of a text on the page, flattened or not.
+    static std::optional<TextFormat> formatOf(const QQuickItem& item, const QString& text)
+    {
+        if (const auto* field = dynamic_cast<const TextField*>(&item); field && field->text() == text)
+            return field->format();
+        QList<const QQuickItem*> inside;
+        for (const QQuickItem* child : item.childItems())
+            inside << child;
+        if (const auto* sprite = dynamic_cast<const RenderSprite*>(&item))
+            inside.push_back(&sprite->content());
+        for (const QQuickItem* child : inside) {
+            if (const std::optional<TextFormat> format = formatOf(*child, text))
+                return format;
+        }
+        return std::nullopt;
+    }
+
     QRectF boxOf(const QString& text) { return findText(stage().content(), text).value_or(QRectF()); }
 
     /// The texts of the page from `first` on, `count` of them.
@@ -88,7 +106,8 @@ TEST_F(PlayHubs, AUserWithoutNpsHasNoTabsAndSeesLongNamesCutToFit)
     startSignedIn(standin::accounts::manager);
     const QString longName = "Wilhelmina Featherstonehaugh-Cholmondeley";
     const QJsonObject winner{{"name", longName}, {"retailer", "Short & Sons"}, {"score", 1234567}};
-    replaceInReply(VUDO_VORI.data, {{"winners", QJsonArray{winner}}});
+    const QJsonObject own{{"pos", 88}, {"name", "Morgan"}, {"retailer", "Kingsmead Cars"}, {"score", 999}};
+    replaceInReply(VUDO_VORI.data, {{"winners", QJsonArray{winner}}, {"userEntry", own}});
     openHub(VUDO_VORI.hub);
     EXPECT_FALSE(shows("NPS - Ruri zu Vad"));
     EXPECT_EQ(page().geometry(), QRectF(0, 100, 540, 785));
@@ -98,6 +117,17 @@ TEST_F(PlayHubs, AUserWithoutNpsHasNoTabsAndSeesLongNamesCutToFit)
     ASSERT_TRUE(cut.endsWith("...") && longName.startsWith(cut.chopped(3))) << cut.toStdString();
     EXPECT_NEAR(TextField::measure(cut, textFormat(Font::Bold, 40, 0)), 280, 10);
     EXPECT_EQ(row.mid(2), QStringList({"Short & Sons", "1,234,567", "02"}));
+    EXPECT_EQ(textsFrom("88", 5), "88|Morgan|Kingsmead Cars|999|01");
+
+    // Only the user's own row stands out.
+    for (const QString text :
+         {"88", "Morgan", "Kingsmead Cars", "999", "01", "Short & Sons", "1,234,567", "----"}) {
+        const std::optional<TextFormat> format = formatOf(page(), text);
+        ASSERT_TRUE(format) << text.toStdString();
+        const bool own = QStringList({"88", "Morgan", "Kingsmead Cars", "999"}).contains(text);
+        EXPECT_EQ(format->font, own ? Font::Bold : Font::Regular) << text.toStdString();
+        EXPECT_EQ(format->colour, own ? Config::DEFAULT_DARK_GREEN : 0x000000) << text.toStdString();
+    }
     scrollTo("01");
     screenshot("play-long-names");
 }
