@@ -204,6 +204,12 @@ TEST_F(PlayHubs, TheListsShowARowForEachRecordWhateverItLacks)
     show(Screen::PLAY_HISTORY_SPIN_TO_WIN);
     EXPECT_EQ(textsFrom("3 May", 99),
               "3 May|Campaign|Game ID|Spin 1|Nothing|Spin 2|Hamper|1 May|Campaign|Spring|Game ID|7");
+    for (const auto& [prize, font, colour] : {std::tuple("Hamper", Font::Bold, appConfig().generalMainColour),
+                                              {"Nothing", Font::Regular, Config::DEFAULT_DARK_GREEN}}) {
+        const std::optional<TextFormat> format = formatOf(page(), prize);
+        ASSERT_TRUE(format);
+        EXPECT_EQ(std::pair(format->font, format->colour), std::pair(font, colour)) << prize;
+    }
 
     games().setGameCreditStatement({{{"Quiz", "12", "9 June"}, {}}});
     show(Screen::PLAY_CREDITS_RUSH_HOUR);
