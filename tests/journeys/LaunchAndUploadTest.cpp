@@ -43,6 +43,14 @@ protected:
         return creditsAtStart - server.credits(USER, game.game);
     }
 
+    void forgetStored()
+    {
+        if (game.game == VUDO_VORI.game)
+            games().saveCurrentGameResultLaneSwitch(std::nullopt);
+        else
+            games().saveCurrentGameResultSlotMachine(std::nullopt);
+    }
+
     const PrizeGame& game = GetParam();
     const PrizeGame& otherGame = game.game == VUDO_VORI.game ? RURI_ZU_VAD : VUDO_VORI;
     const int creditsAtStart = server.credits(USER, game.game);
@@ -53,28 +61,36 @@ INSTANTIATE_TEST_SUITE_P(, LaunchAndUpload, testing::Values(VUDO_VORI, RURI_ZU_V
 
 TEST_P(LaunchAndUpload, QuickTapsLaunchOnePlayWhichIsStoredBeforeTheGameOpens)
 {
-    startSignedIn(USER, DESKTOP, 3);
-    otherGame.store(EARLIER_PLAY);
-    openHub(game.hub);
-    Lifetime owner;
-    std::optional<GameResultVO> storedOnEntry;
-    app().getScreenNavigator()->changed.connect(owner, [&] { storedOnEntry = game.stored(); });
+    // A phone's spinner takes the second tap; the desktop has none, so the hub itself must refuse it.
+    int launches = 0;
+    for (const RuntimeKind kind : {RuntimeKind::Desktop, RuntimeKind::Ios, RuntimeKind::Android}) {
+        SCOPED_TRACE(int(kind));
+        startSignedIn(USER, {.kind = kind}, 3);
+        forgetStored();
+        otherGame.store(EARLIER_PLAY);
+        openHub(game.hub);
+        Lifetime owner;
+        std::optional<GameResultVO> storedOnEntry;
+        app().getScreenNavigator()->changed.connect(owner, [&] { storedOnEntry = game.stored(); });
 
-    grantPlay(41, true);
-    tapPlay();
-    tapPlay();
-    tapObject("drawerButton");
-    advance(0.5);
-    ASSERT_TRUE(receives(game.launch));
-    server.release(game.launch);
+        grantPlay(41 + launches, true);
+        scrollTo(game.playLabel);
+        const QPointF play = findText(page(), game.playLabel)->center();
+        fingers().tap(play);
+        fingers().tap(play);
+        tapObject("drawerButton");
+        advance(0.5);
+        ASSERT_TRUE(receives(game.launch, launches + 1));
+        server.release(game.launch);
 
-    ASSERT_TRUE(reaches(game.gameScreen));
-    EXPECT_EQ(storedOnEntry, GameResultVO{.gamePlayID = 41});
-    EXPECT_EQ(creditsSpent(), 1);
-    EXPECT_EQ(server.requests(game.launch).at(0).json().value("brandID"), 3);
-    EXPECT_EQ(otherGame.stored(), EARLIER_PLAY);
-    advance(0.5);
-    EXPECT_FALSE(app().getDrawerRef()->isRightDrawerOpen());
+        ASSERT_TRUE(reaches(game.gameScreen));
+        EXPECT_EQ(storedOnEntry, GameResultVO{.gamePlayID = 41 + launches});
+        EXPECT_EQ(creditsSpent(), ++launches);
+        EXPECT_EQ(server.requests(game.launch).back().json().value("brandID"), 3);
+        EXPECT_EQ(otherGame.stored(), EARLIER_PLAY);
+        advance(0.5);
+        EXPECT_FALSE(app().getDrawerRef()->isRightDrawerOpen());
+    }
 }
 
 TEST_P(LaunchAndUpload, NothingIsLaunchedWhileLoadingWithoutCreditsOrWithoutTheGame)
@@ -178,6 +194,7 @@ TEST_P(LaunchAndUpload, AStoredResultIsOfferedUntilTheServerAcceptsIt)
     openHub(game.hub);
     tapPlay();
     ASSERT_EQ(awaitAlert(), OFFER);
+    screenshot(QString("play-upload-offer-") + game.name);
     tap("Later");
     EXPECT_EQ(screen(), game.game == VUDO_VORI.game ? game.hub : Screen::HOME);
 

@@ -1,6 +1,8 @@
+#include "events/NavigationEvent.h"
 #include "platform/text/TextField.h"
 #include "support/PlayTest.h"
 #include "ui/Design.h"
+#include "ui/RenderSprite.h"
 
 #include <QJsonArray>
 
@@ -13,6 +15,23 @@ using standin::Endpoint;
 class PlayHubs : public PlayTest
 {
 protected:
+    /// The format of a text on the page, flattened or not.
+    static std::optional<TextFormat> formatOf(const QQuickItem& item, const QString& text)
+    {
+        if (const auto* field = dynamic_cast<const TextField*>(&item); field && field->text() == text)
+            return field->format();
+        QList<const QQuickItem*> inside;
+        for (const QQuickItem* child : item.childItems())
+            inside << child;
+        if (const auto* sprite = dynamic_cast<const RenderSprite*>(&item))
+            inside.push_back(&sprite->content());
+        for (const QQuickItem* child : inside) {
+            if (const std::optional<TextFormat> format = formatOf(*child, text))
+                return format;
+        }
+        return std::nullopt;
+    }
+
     QRectF boxOf(const QString& text) { return findText(stage().content(), text).value_or(QRectF()); }
 
     /// The texts of the page from `first` on, `count` of them.
@@ -87,7 +106,8 @@ TEST_F(PlayHubs, AUserWithoutNpsHasNoTabsAndSeesLongNamesCutToFit)
     startSignedIn(standin::accounts::manager);
     const QString longName = "Wilhelmina Featherstonehaugh-Cholmondeley";
     const QJsonObject winner{{"name", longName}, {"retailer", "Short & Sons"}, {"score", 1234567}};
-    replaceInReply(VUDO_VORI.data, {{"winners", QJsonArray{winner}}});
+    const QJsonObject own{{"pos", 88}, {"name", "Morgan"}, {"retailer", "Kingsmead Cars"}, {"score", 999}};
+    replaceInReply(VUDO_VORI.data, {{"winners", QJsonArray{winner}}, {"userEntry", own}});
     openHub(VUDO_VORI.hub);
     EXPECT_FALSE(shows("NPS - Ruri zu Vad"));
     EXPECT_EQ(page().geometry(), QRectF(0, 100, 540, 785));
@@ -97,6 +117,17 @@ TEST_F(PlayHubs, AUserWithoutNpsHasNoTabsAndSeesLongNamesCutToFit)
     ASSERT_TRUE(cut.endsWith("...") && longName.startsWith(cut.chopped(3))) << cut.toStdString();
     EXPECT_NEAR(TextField::measure(cut, textFormat(Font::Bold, 40, 0)), 280, 10);
     EXPECT_EQ(row.mid(2), QStringList({"Short & Sons", "1,234,567", "02"}));
+    EXPECT_EQ(textsFrom("88", 5), "88|Morgan|Kingsmead Cars|999|01");
+
+    // Only the user's own row stands out.
+    for (const QString text :
+         {"88", "Morgan", "Kingsmead Cars", "999", "01", "Short & Sons", "1,234,567", "----"}) {
+        const std::optional<TextFormat> format = formatOf(page(), text);
+        ASSERT_TRUE(format) << text.toStdString();
+        const bool own = QStringList({"88", "Morgan", "Kingsmead Cars", "999"}).contains(text);
+        EXPECT_EQ(format->font, own ? Font::Bold : Font::Regular) << text.toStdString();
+        EXPECT_EQ(format->colour, own ? Config::DEFAULT_DARK_GREEN : 0x000000) << text.toStdString();
+    }
     scrollTo("01");
     screenshot("play-long-names");
 }
@@ -121,17 +152,40 @@ TEST_F(PlayHubs, ThePrizeListHoldsAsManyItemsAsConfiguredAndTakesNoSpaceWhenEmpt
     }
 }
 
-TEST_F(PlayHubs, AFailedLoadKeepsTheLastListsAndLeadsHome)
+TEST_F(PlayHubs, AFailedLoadKeepsTheLastListsAndLeadsHomeOrSignsOut)
 {
-    startSignedIn();
-    openHub(VUDO_VORI.hub);
-    server.failWith(RURI_ZU_VAD.data, "Out of order");
-    tap("NPS - Ruri zu Vad");
-    EXPECT_EQ(awaitAlert(), "Request Failed / Out of order / OK / Report");
-    EXPECT_EQ(textsFrom("EARNED", 6), "EARNED|-|PLAYED|-|REMAINING|-");
-    tap("OK");
-    EXPECT_EQ(screen(), Screen::HOME);
-    EXPECT_TRUE(games().getGameStatements() && games().getGameCreditStatement());
+    const struct {
+        QString error; ///< Empty for a load that gets no reply.
+        QString alert;
+        QString leadsTo;
+    } cases[] = {
+        {"Out of order", "Request Failed / Out of order / OK / Report", Screen::HOME},
+        {"token_mismatch",
+         "Request Failed / Your session on this device has expired, please log in again / OK", Screen::LOGIN},
+        {"", "Request Timed Out / Please check your internet connection and try again / OK", Screen::LOGIN},
+    };
+    for (const auto& failure : cases) {
+        SCOPED_TRACE(failure.alert.toStdString());
+        startSignedIn();
+        openHub(VUDO_VORI.hub);
+        const std::size_t played = games().getGameStatements().value().size();
+        if (failure.error.isEmpty())
+            server.drop(RURI_ZU_VAD.data);
+        else
+            server.failWith(RURI_ZU_VAD.data, failure.error);
+        tap("NPS - Ruri zu Vad");
+        ASSERT_TRUE(receives(RURI_ZU_VAD.data));
+        if (failure.error.isEmpty())
+            advance(app().getAppConfig()->timeout);
+        EXPECT_EQ(awaitAlert(), failure.alert);
+        EXPECT_EQ(textsFrom("EARNED", 6), "EARNED|-|PLAYED|-|REMAINING|-");
+        EXPECT_FALSE(shows("Spin 1"));
+        tap("OK");
+        EXPECT_EQ(screen(), failure.leadsTo);
+        EXPECT_EQ(games().getGameStatements().value().size(), played); // still the driving game's
+        EXPECT_FALSE(games().getGameStatements()->front().prizes);
+        EXPECT_TRUE(games().getGameCreditStatement());
+    }
 }
 
 TEST_F(PlayHubs, TheListsShowARowForEachRecordWhateverItLacks)
@@ -150,6 +204,12 @@ TEST_F(PlayHubs, TheListsShowARowForEachRecordWhateverItLacks)
     show(Screen::PLAY_HISTORY_SPIN_TO_WIN);
     EXPECT_EQ(textsFrom("3 May", 99),
               "3 May|Campaign|Game ID|Spin 1|Nothing|Spin 2|Hamper|1 May|Campaign|Spring|Game ID|7");
+    for (const auto& [prize, font, colour] : {std::tuple("Hamper", Font::Bold, appConfig().generalMainColour),
+                                              {"Nothing", Font::Regular, Config::DEFAULT_DARK_GREEN}}) {
+        const std::optional<TextFormat> format = formatOf(page(), prize);
+        ASSERT_TRUE(format);
+        EXPECT_EQ(std::pair(format->font, format->colour), std::pair(font, colour)) << prize;
+    }
 
     games().setGameCreditStatement({{{"Quiz", "12", "9 June"}, {}}});
     show(Screen::PLAY_CREDITS_RUSH_HOUR);
@@ -177,6 +237,41 @@ TEST_F(PlayHubs, EmptyListsSaySoAndTheBackKeyLeadsToTheHubAndThenHome)
     EXPECT_EQ(screen(), RURI_ZU_VAD.hub);
     fingers().pressKey(Qt::Key_Escape);
     EXPECT_EQ(screen(), Screen::HOME);
+}
+
+TEST_F(PlayHubs, OnAHubPlayStaysWhileHomeAndLogOutLeaveEveryPlayScreen)
+{
+    startSignedIn();
+    openHub(VUDO_VORI.hub);
+    const std::size_t loads = server.requests(VUDO_VORI.data).size();
+    chooseInDrawer("PLAY");
+    std::vector<ShownText> cells = shownTexts(stage().content());
+    std::erase_if(cells, [](const ShownText& shown) { return shown.text != "PLAY"; });
+    ASSERT_EQ(cells.size(), 2); // the title and the lit cell of the tab bar
+    fingers().tap(
+        std::ranges::max(cells, {}, [](const ShownText& cell) { return cell.area.y(); }).area.center());
+    waitFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(screen(), VUDO_VORI.hub);
+    EXPECT_EQ(server.requests(VUDO_VORI.data).size(), loads); // not even entered again
+    chooseInDrawer("HOME");
+    EXPECT_EQ(screen(), Screen::HOME);
+
+    // These screens have no drawer button: a choice made elsewhere can still arrive once they are shown.
+    for (const QString id : {Screen::PLAY_HISTORY_RUSH_HOUR, Screen::PLAY_HISTORY_SPIN_TO_WIN,
+                             Screen::PLAY_CREDITS_RUSH_HOUR, Screen::PLAY_CREDITS_SPIN_TO_WIN}) {
+        show(id);
+        app().getEventController().dispatchEvent(NavigationEvent(NavigationEvent::DRAWER_SUB_MENU_PLAY));
+        EXPECT_EQ(screen(), id);
+        app().getEventController().dispatchEvent(NavigationEvent(NavigationEvent::DRAWER_SUB_MENU_HOME));
+        EXPECT_EQ(screen(), Screen::HOME);
+
+        show(id);
+        app().getEventController().dispatchEvent(NavigationEvent(NavigationEvent::DRAWER_SUB_MENU_LOGOUT));
+        ASSERT_EQ(awaitAlert(), "Logout / Are you sure? / Yes / No");
+        tap("Yes");
+        EXPECT_EQ(screen(), Screen::LOGIN);
+        startSignedIn();
+    }
 }
 
 } // namespace
