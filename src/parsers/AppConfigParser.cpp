@@ -112,7 +112,7 @@ std::optional<AppConfigVO> DataParser::parseAppConfig(const QJsonObject& documen
     }
 
     config.cacheDir = json::toText(reader.value("cacheDir")) + '/' + reader.rootFolder() + '/';
-    for (const QJsonValue& folder : reader.value("prevCacheDir").toArray())
+    for (const auto& folder : reader.value("prevCacheDir").toArray())
         config.prevCacheDir.append(json::toText(folder));
 
     reader.read(SHARED, config);

@@ -68,9 +68,10 @@ protected:
     /// below. `record` is for what the server has done for good: it hears a success before `succeeded` does,
     /// and even if the screen has been left. It is released once no outcome can come any more.
     template <typename Client>
-    void request(const std::function<void(Client&)>& send, Outcome succeeded, Outcome record = {})
+    void request(const std::function<void(Client&)>& send, const Outcome& succeeded,
+                 const Outcome& record = {})
     {
-        if (Client client; beginRequest(client, std::move(succeeded), std::move(record)))
+        if (Client client; beginRequest(client, succeeded, record))
             send(client);
     }
 

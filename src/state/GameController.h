@@ -58,7 +58,7 @@ public:
     }
     void setCurrentGameResultLaneSwitch(std::optional<GameResultLaneSwitchVO> value)
     {
-        m_currentGameResultLaneSwitch = std::move(value);
+        m_currentGameResultLaneSwitch = value;
     }
 
     // The slot machine
@@ -86,7 +86,7 @@ public:
     }
     void setCurrentGameResultSlotMachine(std::optional<GameResultSlotMachineVO> value)
     {
-        m_currentGameResultSlotMachine = std::move(value);
+        m_currentGameResultSlotMachine = value;
     }
 
     // The pending results: one for each game, kept on the device, whoever signs in, until the server has it.

@@ -13,12 +13,12 @@ constexpr int HOME_ICON_HEIGHT = 50;
 
 /// The last cell takes what the others leave.
 constexpr struct {
-    Footer::Cell id;
     const char* label;
+    Footer::Cell id;
     int widthPercent;
 } CELLS[] = {
-    {Footer::HOME, "", 14},     {Footer::PERFORM, "PERFORM", 25}, {Footer::LEARN, "LEARN", 20},
-    {Footer::PLAY, "PLAY", 16}, {Footer::ENGAGE, "ENGAGE", 100},
+    {"", Footer::HOME, 14},     {"PERFORM", Footer::PERFORM, 25}, {"LEARN", Footer::LEARN, 20},
+    {"PLAY", Footer::PLAY, 16}, {"ENGAGE", Footer::ENGAGE, 100},
 };
 
 } // namespace
@@ -32,7 +32,7 @@ Footer::Footer(QRgb unlitColour, QRgb litColour, const std::function<void(Cell)>
     add<Quad>(width(), height(), Config::DEFAULT_WHITE);
 
     int left = 0;
-    for (const auto& [id, label, widthPercent] : CELLS) {
+    for (const auto& [label, id, widthPercent] : CELLS) {
         const int cellWidth = std::min(stageWidth() * widthPercent / 100, stageWidth() - left);
         auto& cell = addAt<Hotspot>(left, 0, cellWidth, height());
         left += cellWidth;

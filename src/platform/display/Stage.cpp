@@ -145,7 +145,7 @@ void Stage::handlePointer(QPointerEvent& event)
     }
 
     const auto* mouse = dynamic_cast<const QMouseEvent*>(&event);
-    const bool hovers = event.type() == QEvent::MouseMove && mouse->buttons() == Qt::NoButton;
+    const bool hovers = event.type() == QEvent::MouseMove && mouse && mouse->buttons() == Qt::NoButton;
     if (hovers || m_gestureReachesQt)
         QQuickWindow::event(&event);
     event.accept();

@@ -32,8 +32,8 @@ DisplayObject* hitTest(QQuickItem& root, QPointF position)
         return nullptr;
 
     const QList<QQuickItem*> children = root.childItems();
-    for (auto child = children.crbegin(); child != children.crend(); ++child) {
-        if (DisplayObject* hit = hitTest(**child, position))
+    for (qsizetype index = children.size() - 1; index >= 0; --index) {
+        if (DisplayObject* hit = hitTest(*children[index], position))
             return hit;
     }
     return object && inside && object->takesTouches() ? object : nullptr;

@@ -148,11 +148,13 @@ std::shared_ptr<TextField::Layout> TextField::shrinkToFit() const
     // Words stay whole down to half the size; below that, breaking one reads better than tiny letters.
     constexpr double STEP = 0.94;
     std::shared_ptr<Layout> tried;
-    for (double size = m_format.size; size >= SMALLEST_FONT_SIZE; size = std::floor(size * STEP)) {
+    double size = m_format.size;
+    while (size >= SMALLEST_FONT_SIZE) {
         tried = layOut(size, size >= m_format.size / 2 ? QTextOption::WordWrap
                                                        : QTextOption::WrapAtWordBoundaryOrAnywhere);
         if (tried->size.width() <= width() && tried->size.height() <= height())
             break;
+        size = std::floor(size * STEP);
     }
     return tried;
 }

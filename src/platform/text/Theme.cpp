@@ -3,6 +3,7 @@
 #include "platform/core/Numbers.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 namespace velmora {
 

@@ -35,7 +35,7 @@ constexpr FatalSignal FATAL_SIGNALS[] = {
 
 // The handlers may neither allocate nor lock, so what they need is set aside beforehand.
 std::array<char, PATH_MAX> reportFile;
-std::array<char, 128 * 1024> handlerStack;
+std::array<char, std::size_t{128} * 1024> handlerStack;
 std::atomic_flag reported;
 
 QString reportPath()
