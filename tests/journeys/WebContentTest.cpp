@@ -140,6 +140,42 @@ TEST_F(WebContent, LeavingDuringAProbeALoadOrAPollLeavesNothingBehind)
     expectNothingLeft();
 }
 
+TEST_F(WebContent, EveryVisitReleasesWhatItBuilt)
+{
+    const std::function<qsizetype(const QQuickItem&)> itemsUnder = [&](const QQuickItem& item) {
+        qsizetype count = 1 + item.findChildren<QObject*>(Qt::FindDirectChildrenOnly).size();
+        for (const QQuickItem* child : item.childItems())
+            count += itemsUnder(*child);
+        return count;
+    };
+    const auto objectsOnStage = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return itemsUnder(*stage().contentItem());
+    };
+    const auto visitAll = [&] {
+        for (const QString id : {Screen::PROFILE, Screen::CONTACT}) {
+            show(id);
+            advance(1);
+        }
+        for (const QString id : {Screen::HOW_IT_WORKS, Screen::NEWS_ARTICLE, Screen::NPS})
+            ASSERT_TRUE(open(id));
+        tapObject("drawerButton");
+        advance(0.6);
+        tapObject("closeMenu");
+        advance(0.6);
+        show(Screen::HOME);
+        advance(1);
+    };
+    startSignedIn();
+    app().setSelectedHowItWorks(HowItWorksVO{Screen::LEARNING});
+    app().setSelectedNews(NewsVO{.id = 212, .briefTitle = "A story"});
+    visitAll();
+    const qsizetype afterOneRound = objectsOnStage();
+    for (int round = 0; round < 3; ++round)
+        visitAll();
+    EXPECT_EQ(objectsOnStage(), afterOneRound);
+}
+
 TEST_F(WebContent, AnUnreachableServerSignsOut)
 {
     server.replyWith(Endpoint::Ping, 503, "", standin::Times::Always);
@@ -177,7 +213,7 @@ TEST_F(WebContent, APageThatFailsOrNeverComesLeadsBackWithoutSigningOut)
     EXPECT_NE(app().getUser()->token, "");
 }
 
-TEST_F(WebContent, ABrokenLinkInsideAPageLeavesTheScreenUsable)
+TEST_F(WebContent, AFailedOrCancelledLinkInsideAPageLeavesTheScreenUsable)
 {
     startSignedIn();
     ASSERT_TRUE(open(Screen::FAQS));
@@ -185,6 +221,16 @@ TEST_F(WebContent, ABrokenLinkInsideAPageLeavesTheScreenUsable)
     advance(31);
     EXPECT_EQ(dialog(), "");
     EXPECT_TRUE(showsPage());
+
+    // A reply without content leaves the page where it was: the engine cancels the navigation.
+    server.replyWith(Endpoint::Page, 204, "");
+    webView()->runScript("location = 'next'");
+    ASSERT_TRUE(receives(Endpoint::Page, 2));
+    waitFor(std::chrono::milliseconds(200));
+    advance(31);
+    EXPECT_EQ(dialog(), "");
+    EXPECT_TRUE(showsPage());
+
     tap("T&Cs");
     EXPECT_EQ(screen(), Screen::TERMS_CONDITIONS);
     EXPECT_TRUE(comesToShowPage());
