@@ -109,6 +109,19 @@ TEST_F(WebContent, ThePageStaysHiddenUntilTheDrawerHasClosed)
     advance(0.5);
     EXPECT_TRUE(showsPage());
     EXPECT_EQ(server.requests(Endpoint::Page).size(), 2U);
+
+    // A page that leads on from behind the drawer does not bring the next page over it.
+    tapObject("drawerButton");
+    advance(0.6);
+    post("call_function,statementMenuBtnTriggered");
+    ASSERT_EQ(screen(), Screen::STATEMENT);
+    ASSERT_TRUE(receives(Endpoint::Page, 3));
+    ASSERT_TRUE(waitUntil([&] { return dialog().isEmpty(); }));
+    advance(1);
+    EXPECT_FALSE(showsPage());
+    tapObject("closeMenu");
+    advance(0.52);
+    EXPECT_TRUE(showsPage());
 }
 
 TEST_F(WebContent, LeavingDuringAProbeALoadOrAPollLeavesNothingBehind)
