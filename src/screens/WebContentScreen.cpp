@@ -2,6 +2,7 @@
 
 #include "constants/Copy.h"
 #include "platform/core/FrameClock.h"
+#include "platform/kit/Drawers.h"
 #include "screens/DrawerPoll.h"
 #include "ui/Design.h"
 #include "utils/NativeWebViewer.h"
@@ -39,16 +40,24 @@ void WebContentScreen::build()
                                                    std::bind_front(&WebContentScreen::webpageCallback, this)};
     const NativeWebViewer::Look look{.loadingFontSize = double(px(Config::DEFAULT_FONT_SMALL))};
     m_webView = &view().add<NativeWebViewer>(body(), callbacks, look);
+    // A page can lead here from behind the open drawer.
+    if (app().getDrawerRef()->isRightDrawerOpen())
+        hideUntilDrawerHasClosed();
 
     checkInternet([this] { load(); }, [this] { alertNoConnection([this] { logout(); }); });
 }
 
 void WebContentScreen::subMenuSelected()
 {
+    hideUntilDrawerHasClosed();
+    SectionScreen::subMenuSelected();
+}
+
+void WebContentScreen::hideUntilDrawerHasClosed()
+{
     // The web view lies over everything that the app draws, and would cover the drawer.
     whenRightDrawerHasClosed(visit(), [this] { m_webView->showWebView(); });
     m_webView->hideWebView();
-    SectionScreen::subMenuSelected();
 }
 
 void WebContentScreen::load()

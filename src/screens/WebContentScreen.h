@@ -35,6 +35,7 @@ private:
     void build() final;
     void subMenuSelected() final;
 
+    void hideUntilDrawerHasClosed();
     void load();
     void loadComplete();
     void loadFailed();

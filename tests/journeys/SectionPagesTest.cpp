@@ -86,6 +86,21 @@ TEST_F(SectionPages, EachAsksForItsSignedAddressAndLightsItsTab)
     }
 }
 
+TEST_F(SectionPages, EveryVisitSignsWithTheBrandAndTheStoryOfThatMoment)
+{
+    startSignedIn(salesExecutive, {}, 6);
+    app().setSelectedNews(NewsVO{.id = 212});
+    for (const QString id : {Screen::NEWS_ARTICLE, Screen::NPS})
+        ASSERT_TRUE(open(id));
+
+    app().setSelectedBrandID(2);
+    app().setSelectedNews(NewsVO{.id = 211});
+    ASSERT_TRUE(open(Screen::NEWS_ARTICLE));
+    EXPECT_THAT(lastAddress().toStdString(), testing::EndsWith("&brandId=2&newsId=211"));
+    ASSERT_TRUE(open(Screen::NPS));
+    EXPECT_THAT(lastAddress().toStdString(), testing::EndsWith("&brandId=2"));
+}
+
 TEST_F(SectionPages, ThePageFillsWhatTheFrameLeavesBelowANotch)
 {
     startSignedIn(manager, {.size = {1080, 2340}, .notch = 100});

@@ -109,6 +109,19 @@ TEST_F(WebContent, ThePageStaysHiddenUntilTheDrawerHasClosed)
     advance(0.5);
     EXPECT_TRUE(showsPage());
     EXPECT_EQ(server.requests(Endpoint::Page).size(), 2U);
+
+    // A page that leads on from behind the drawer does not bring the next page over it.
+    tapObject("drawerButton");
+    advance(0.6);
+    post("call_function,statementMenuBtnTriggered");
+    ASSERT_EQ(screen(), Screen::STATEMENT);
+    ASSERT_TRUE(receives(Endpoint::Page, 3));
+    ASSERT_TRUE(waitUntil([&] { return dialog().isEmpty(); }));
+    advance(1);
+    EXPECT_FALSE(showsPage());
+    tapObject("closeMenu");
+    advance(0.52);
+    EXPECT_TRUE(showsPage());
 }
 
 TEST_F(WebContent, LeavingDuringAProbeALoadOrAPollLeavesNothingBehind)
@@ -138,6 +151,42 @@ TEST_F(WebContent, LeavingDuringAProbeALoadOrAPollLeavesNothingBehind)
     show(Screen::CONTACT);
     tapObject("closeMenu");
     expectNothingLeft();
+}
+
+TEST_F(WebContent, EveryVisitReleasesWhatItBuilt)
+{
+    const std::function<qsizetype(const QQuickItem&)> itemsUnder = [&](const QQuickItem& item) {
+        qsizetype count = 1 + item.findChildren<QObject*>(Qt::FindDirectChildrenOnly).size();
+        for (const QQuickItem* child : item.childItems())
+            count += itemsUnder(*child);
+        return count;
+    };
+    const auto objectsOnStage = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return itemsUnder(*stage().contentItem());
+    };
+    const auto visitAll = [&] {
+        for (const QString id : {Screen::PROFILE, Screen::CONTACT}) {
+            show(id);
+            advance(1);
+        }
+        for (const QString id : {Screen::HOW_IT_WORKS, Screen::NEWS_ARTICLE, Screen::NPS})
+            ASSERT_TRUE(open(id));
+        tapObject("drawerButton");
+        advance(0.6);
+        tapObject("closeMenu");
+        advance(0.6);
+        show(Screen::HOME);
+        advance(1);
+    };
+    startSignedIn();
+    app().setSelectedHowItWorks(HowItWorksVO{Screen::LEARNING});
+    app().setSelectedNews(NewsVO{.id = 212, .briefTitle = "A story"});
+    visitAll();
+    const qsizetype afterOneRound = objectsOnStage();
+    for (int round = 0; round < 3; ++round)
+        visitAll();
+    EXPECT_EQ(objectsOnStage(), afterOneRound);
 }
 
 TEST_F(WebContent, AnUnreachableServerSignsOut)
@@ -177,7 +226,7 @@ TEST_F(WebContent, APageThatFailsOrNeverComesLeadsBackWithoutSigningOut)
     EXPECT_NE(app().getUser()->token, "");
 }
 
-TEST_F(WebContent, ABrokenLinkInsideAPageLeavesTheScreenUsable)
+TEST_F(WebContent, AFailedOrCancelledLinkInsideAPageLeavesTheScreenUsable)
 {
     startSignedIn();
     ASSERT_TRUE(open(Screen::FAQS));
@@ -185,6 +234,16 @@ TEST_F(WebContent, ABrokenLinkInsideAPageLeavesTheScreenUsable)
     advance(31);
     EXPECT_EQ(dialog(), "");
     EXPECT_TRUE(showsPage());
+
+    // A reply without content leaves the page where it was: the engine cancels the navigation.
+    server.replyWith(Endpoint::Page, 204, "");
+    webView()->runScript("location = 'next'");
+    ASSERT_TRUE(receives(Endpoint::Page, 2));
+    waitFor(std::chrono::milliseconds(200));
+    advance(31);
+    EXPECT_EQ(dialog(), "");
+    EXPECT_TRUE(showsPage());
+
     tap("T&Cs");
     EXPECT_EQ(screen(), Screen::TERMS_CONDITIONS);
     EXPECT_TRUE(comesToShowPage());
