@@ -228,6 +228,7 @@ TEST_F(DrivingGame, RightAnswersGoOnFromTheCrashUntilTheLastLife)
     EXPECT_TRUE(playings(SoundEffects::digital_wobble).back().stopped);
     advance(0.3);
     screenshot("driving-rescued");
+    fingers().tap({270, 60}); // on what is left of the panel sliding out: it keeps the play waiting
     advance(20);
     EXPECT_TRUE(shows(score) && shows("2x") && shows("2x Lives available"));
     EXPECT_THAT(playings(SoundEffects::song_energetic),
