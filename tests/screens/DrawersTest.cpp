@@ -58,8 +58,14 @@ TEST_F(DrawerScreens, AChoiceIsAnnouncedOnceAfterTheMenuHasClosed)
     advance(2);
     EXPECT_EQ(announced, 0);
 
+    // A touch that strays too far loses the highlight, but chooses the row if it comes back.
     openMenu();
+    const QPointF underLabel = row + QPointF(0, 25);
+    const QRgb plain = pixel(underLabel);
     fingers().press(row);
+    EXPECT_NE(pixel(underLabel), plain);
+    fingers().move(row + QPointF(100, 0));
+    EXPECT_EQ(pixel(underLabel), plain);
     fingers().release(row + QPointF(25, 0));
     fingers().tap(row);
     advance(0.48);
