@@ -58,8 +58,14 @@ TEST_F(DrawerScreens, AChoiceIsAnnouncedOnceAfterTheMenuHasClosed)
     advance(2);
     EXPECT_EQ(announced, 0);
 
+    // A touch that strays too far loses the highlight, but chooses the row if it comes back.
     openMenu();
+    const QPointF underLabel = row + QPointF(0, 25);
+    const QRgb plain = pixel(underLabel);
     fingers().press(row);
+    EXPECT_NE(pixel(underLabel), plain);
+    fingers().move(row + QPointF(100, 0));
+    EXPECT_EQ(pixel(underLabel), plain);
     fingers().release(row + QPointF(25, 0));
     fingers().tap(row);
     advance(0.48);
@@ -108,7 +114,15 @@ TEST_F(DrawerScreens, TheOverlayScrollsToTheEndOfAnyCopyAndClosesOnce)
     const auto* row = reinterpret_cast<const QRgb*>(shown.constScanLine(lastLine.y()));
     EXPECT_GT(std::count(row, row + shown.width(), 0xFFFF0000), 0);
 
-    tapObject("closeOverlay");
+    // At 540 pixels the tolerance is 25, and the touch may end off the cross.
+    const QRectF cross = areaOf("closeOverlay");
+    const QPointF start(cross.right() - 2, cross.center().y());
+    fingers().press(start);
+    fingers().release(start + QPointF(26, 0));
+    advance(0.5);
+    EXPECT_EQ(order, "");
+    fingers().press(start);
+    fingers().release(start + QPointF(25, -25));
     advance(0.1);
     tapObject("closeOverlay");
     advance(0.12);

@@ -1,5 +1,6 @@
 #include "platform/text/TextField.h"
 #include "support/AppTest.h"
+#include "support/TraceRecorder.h"
 #include "ui/Design.h"
 #include "ui/Footer.h"
 #include "ui/HeaderMenus.h"
@@ -25,23 +26,51 @@ protected:
         return [this, what] { fired << what; };
     }
 
+    /// One of each shared widget, with `logo` and `icon` as their pictures.
+    void addEveryWidget(const QString& logo, const QString& icon)
+    {
+        DisplayObject& root = stage().content();
+        root.add<TopBar>("TITLE", logo, 0, true, true, note("drawer"), note("info"));
+        root.addAt<RewardHeaderMenu>(0, 200, note("collection"), note("orders"), note("statement"), 0);
+        root.addAt<NewsArticleHeaderMenu>(0, 320, note("back"),
+                                          "A title that is far too long to fit into the strip");
+        root.addAt<QuadButton>(100, 500, 400, 100, 0x243783, textFormat(Font::Bold, 40, 0xFFFFFF), "GO",
+                               note("button"));
+        root.addAt<Footer>(
+            0, 700, 0, 0xFF0000, [&](int cell) { fired << QString::number(cell); }, 0, Footer::PLAY);
+        root.addAt<HeaderSimple>(0, 850, "Winner", 0x243783, 0x000000, 0xFFFFFF);
+        root.addAt<IconMasked>(0, 1000, icon, 23, 26, 133);
+    }
+
+    void addEveryWidget() { addEveryWidget(appConfig().generalTopBarLogo.filename, "iconPlay0000"); }
+
     QStringList fired;
 };
 
+/// Runs under OpenGL too, where the context is really lost.
+using WidgetDrawing = Widgets;
+
+/// The same picture, give or take the rounding of a scaled edge.
+bool looksLike(const QImage& shown, const QImage& expected)
+{
+    if (shown.size() != expected.size())
+        return false;
+    constexpr int ROUNDING = 2;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) > ROUNDING || std::abs(qGreen(a) - qGreen(b)) > ROUNDING
+                || std::abs(qBlue(a) - qBlue(b)) > ROUNDING)
+                return false;
+        }
+    }
+    return true;
+}
+
 TEST_F(Widgets, EachFiresByItsOwnRule)
 {
-    DisplayObject& root = stage().content();
-    root.add<TopBar>("TITLE", appConfig().generalTopBarLogo.filename, 0, true, true, note("drawer"),
-                     note("info"));
-    root.addAt<RewardHeaderMenu>(0, 200, note("collection"), note("orders"), note("statement"), 0);
-    root.addAt<NewsArticleHeaderMenu>(0, 320, note("back"),
-                                      "A title that is far too long to fit into the strip");
-    root.addAt<QuadButton>(100, 500, 400, 100, 0x243783, textFormat(Font::Bold, 40, 0xFFFFFF), "GO",
-                           note("button"));
-    root.addAt<Footer>(
-        0, 700, 0, 0xFF0000, [&](int cell) { fired << QString::number(cell); }, 0, Footer::PLAY);
-    root.addAt<HeaderSimple>(0, 850, "Winner", 0x243783, 0x000000, 0xFFFFFF);
-    root.addAt<IconMasked>(0, 1000, "iconPlay0000", 23, 26, 133);
+    addEveryWidget();
     screenshot("widgets");
 
     const struct {
@@ -66,6 +95,30 @@ TEST_F(Widgets, EachFiresByItsOwnRule)
         fingers().release(touch.to);
         EXPECT_EQ(fired.join(','), touch.fires) << touch.from.x() << ',' << touch.from.y();
     }
+}
+
+TEST_F(WidgetDrawing, EveryWidgetLooksTheSameAfterALostContext)
+{
+    addEveryWidget();
+    const auto bandIsDrawn = [&] {
+        const QImage shown = stage().grabWindow();
+        return (shown.pixel(QPoint(60, 880) * shown.devicePixelRatio()) & RGB_MASK) != 0xFFFFFF;
+    };
+    ASSERT_TRUE(waitUntil(bandIsDrawn));
+    const QImage before = stage().grabWindow();
+    stage().loseContext();
+    EXPECT_TRUE(waitUntil([&] { return looksLike(stage().grabWindow(), before); }));
+}
+
+TEST_F(Widgets, AMissingPictureLeavesAGapAndATrace)
+{
+    const TraceRecorder trace;
+    addEveryWidget("nothing.png", "nothing0000");
+    EXPECT_EQ(pixel({100, 110}), 0xFFFFFFU); // where the logo would be
+    EXPECT_THAT(trace.lines(),
+                testing::IsSupersetOf({"missing texture: nothing.png", "missing texture: nothing0000"}));
+    fingers().tap({660, 100});
+    EXPECT_EQ(fired, QStringList{"drawer"});
 }
 
 TEST_F(Widgets, ATitleIsShortenedOnlyIfItDoesNotFit)
