@@ -125,5 +125,39 @@ TEST_F(CampaignJourney, APageThatFailsLeavesTheLoadingTextAndTheWayBack)
     EXPECT_EQ(screen(), Screen::CAMPAIGN_SELECTION);
 }
 
+TEST_F(CampaignJourney, APhonePageIsTracedWithoutItsAddress)
+{
+    server.setToken(salesExecutive, "hush4711+/&");
+    QLoggingCategory::setFilterRules("velmora*.debug=true");
+    testing::internal::CaptureStderr();
+
+    startSignedIn(salesExecutive, {.kind = RuntimeKind::Ios});
+    app().setSelectedCampaignCenterID(7);
+    servePage(R"(<script>
+        history.pushState({}, "", location.href + "#moved");
+        console.error(location.href);
+        throw new Error(location.href);
+    </script>)");
+    ASSERT_TRUE(open(Screen::CAMPAIGN));
+    webView()->runScript("velmora.postMessage(location.href)");
+    ASSERT_TRUE(waitUntil([&] { return !launcher.urls.empty(); }));
+
+    server.inject(Endpoint::Page, {.reply = standin::Reply::html("Broken", 500)});
+    show(Screen::CAMPAIGN);
+    Lifetime listening;
+    bool failed = false;
+    webView()->failed.connect(listening, [&](int) { failed = true; });
+    ASSERT_TRUE(waitUntil([&] { return failed; }));
+    show(Screen::CAMPAIGN_SELECTION);
+
+    const QString traced = QString::fromStdString(testing::internal::GetCapturedStderr());
+    QLoggingCategory::setFilterRules({});
+    EXPECT_TRUE(launcher.urls.at(0).toString().contains("campaignCentreId=7"));
+    for (const QString notice : {"location changing", "location change", "error: 500"})
+        EXPECT_TRUE(traced.contains(notice)) << traced.toStdString();
+    for (const QString secret : {"hush4711", "demo-key-", "campaignCentreId"})
+        EXPECT_FALSE(traced.contains(secret)) << traced.toStdString();
+}
+
 } // namespace
 } // namespace velmora
