@@ -81,6 +81,21 @@ TEST_F(Assets, ThePackageHoldsEveryPictureThatItNamesForEachBrand)
     }
 }
 
+// A sound that the games' settings name must be one that the program holds, or the game plays nothing.
+TEST_F(Assets, TheGamesNameOnlySoundsThatTheProgramHolds)
+{
+    startSignedIn();
+    const GameConfigVO& game = *GameController::getInstance().getGameConfig();
+    for (const QString& sound :
+         {game.ls_gameSongNameTavi, game.ls_gameSongNameDaltor, game.ls_gameSongNameBrenmor,
+          game.ls_gameSongNameMarlo, game.ls_gameSongNameMarloPro, game.sm_gameAudioSong,
+          game.sm_gameAudioGameCountDown, game.sm_gameAudioQuizCountDown, game.sm_gameAudioPop,
+          game.sm_gameAudioShoot, game.sm_gameAudioCleared, game.sm_gameAudioBonusFreeze,
+          game.sm_gameAudioBonusBomb, game.sm_gameAudioFreezeCountDown})
+        EXPECT_TRUE(std::ranges::find(SoundEffects::all, sound) != SoundEffects::all.end())
+            << sound.toStdString();
+}
+
 // The reels turn behind the cabinet picture, at places that the settings give in its pixels.
 TEST_F(Assets, TheCabinetShowsTheReelsOnlyThroughItsWindowsAndItsLeverLiesInItsTapArea)
 {
