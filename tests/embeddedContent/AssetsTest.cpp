@@ -1,4 +1,6 @@
 #include "embeddedContent/SoundEffects.h"
+#include "platform/core/Numbers.h"
+#include "screens/game/laneSwitch/LaneSwitchLayout.h"
 #include "state/GameController.h"
 #include "support/AppTest.h"
 #include "vos/PackagePictures.h"
@@ -36,6 +38,11 @@ int opaqueIn(const QImage& image, const QRect& area, int alpha = 240)
         for (int x = area.left(); x <= area.right(); ++x)
             count += qAlpha(image.pixel(x, y)) >= alpha;
     return count;
+}
+
+Texture packagePicture(const ImageItem& item)
+{
+    return AppController::getInstance().getAppAssetManager()->getTexture(item.filename);
 }
 
 QList<int> numbersOf(const QString& text)
@@ -94,6 +101,44 @@ TEST_F(Assets, TheGamesNameOnlySoundsThatTheProgramHolds)
           game.sm_gameAudioBonusBomb, game.sm_gameAudioFreezeCountDown})
         EXPECT_TRUE(std::ranges::find(SoundEffects::all, sound) != SoundEffects::all.end())
             << sound.toStdString();
+}
+
+// The road is scaled to the stage's height, so its lane lines move against the lanes as stages grow taller.
+TEST_F(Assets, TheRoadsLaneLinesRunBetweenTheCarsOnPhonesFrom16To20By9)
+{
+    for (const QSize size : {QSize(540, 960), QSize(720, 1280), QSize(1080, 2340), QSize(1080, 2400)}) {
+        startSignedIn(standin::accounts::salesExecutive, {.size = size});
+        const GameConfigVO& config = *GameController::getInstance().getGameConfig();
+        const LaneSwitchLayout layout = LaneSwitchLayout::measure(config).value();
+
+        // Half the width of the widest car, leaving out the clear margin of its picture and its soft shadow.
+        double halfCar = 0;
+        for (int type = 0; type < LaneSwitchLayout::LANES; ++type) {
+            const QImage car = pixelsOf(packagePicture(config.ls_gameEnemy.at(type)));
+            int left = car.width();
+            int right = 0;
+            for (int y = 0; y < car.height(); ++y)
+                for (int x = 0; x < car.width(); ++x)
+                    if (qAlpha(car.pixel(x, y)) >= 128) {
+                        left = std::min(left, x);
+                        right = std::max(right, x + 1);
+                    }
+            halfCar =
+                std::max(halfCar, layout.enemyTypes.at(type).width() * (right - left) / car.width() / 2);
+        }
+
+        const QImage road = pixelsOf(packagePicture(config.ls_gameBackground));
+        const double scale = double(size.height()) / road.height();
+        const double roadLeft = (size.width() - road.width() * scale) / 2;
+        for (int lane = 0; lane < LaneSwitchLayout::LANES; ++lane) {
+            const int centre = layout.laneCentre(lane);
+            for (int x = toInt(centre - halfCar); x <= toInt(centre + halfCar); ++x) {
+                // The lines are the only bright marks on the asphalt.
+                const QRgb asphalt = road.pixel(toInt((x - roadLeft) / scale), road.height() / 2);
+                EXPECT_LT(qGray(asphalt), 128) << size.height() << " high, lane " << lane << ", x " << x;
+            }
+        }
+    }
 }
 
 // The reels turn behind the cabinet picture, at places that the settings give in its pixels.
