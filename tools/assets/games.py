@@ -13,6 +13,7 @@ from typing import NamedTuple
 from PIL import Image
 
 import svg
+import themes
 
 SOURCES = svg.PICTURES / "games"
 SETTINGS = svg.ROOT / "assets" / "package" / "games.json"
@@ -57,6 +58,14 @@ PICTURES = {
 }
 
 
+# Where the slot machine writes over its own pictures, as fractions of the picture: the colour setting and the
+# area that the text may take.
+_WRITTEN_ON = {
+    "slots/popup.png": ("popupFontColour", (0.15, 0.25, 0.85, 0.75)),
+    "slots/spins.png": ("spinsPanelFontColour", (0.25, 0.35, 0.75, 0.65)),
+}
+
+
 def _tokens(brand: dict) -> dict[str, str]:
     """The brand's palette, and a paint bright enough to stand out on asphalt."""
     hue, saturation, _ = colorsys.rgb_to_hsv(*(value / 255 for value in svg.channels(brand["primary"])))
@@ -85,10 +94,22 @@ def _save(image: Image.Image, path: pathlib.Path) -> None:
     svg.save(image, path, quality=80)
 
 
+def _require_readable(path: str, image: Image.Image, slots: dict, brand: dict) -> None:
+    member, (left, top, right, bottom) = _WRITTEN_ON[path]
+    area = image.crop((round(left * image.width), round(top * image.height),
+                       round(right * image.width), round(bottom * image.height)))
+    colour = "#" + slots[member].removeprefix("0x")
+    themes.require_contrast_over(colour, area.convert("RGB"), f"{brand['folder']} {path}")
+
+
 def build(package_dir: pathlib.Path, brands: list[dict]) -> dict:
     """Writes every brand's pictures, and returns the members to merge into the document's `config` object."""
+    settings = json.loads(SETTINGS.read_text())
     for brand in brands:
         tokens = _tokens(brand)
         for path, picture in PICTURES.items():
-            _save(_draw(picture, tokens), package_dir / brand["folder"] / path)
-    return json.loads(SETTINGS.read_text())
+            image = _draw(picture, tokens)
+            if path in _WRITTEN_ON:
+                _require_readable(path, image, settings["game"]["slot_machine"], brand)
+            _save(image, package_dir / brand["folder"] / path)
+    return settings

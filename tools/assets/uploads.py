@@ -27,7 +27,8 @@ FOLDERS = {
         "service": "neon",
     }),
     "learning/questions": ((-648, -430, 1296, 600), 1080, {
-        "electric": "fresh", "customer": "dusk", "safety": "day", "finance": "gala",
+        "electric": "fresh", "customer": "dusk", "safety": "day", "finance": "gala", "range": "ember",
+        "service": "neon",
     }),
     "campaign": ((-333.5, -460, 667, 650), 667, {"summer": "summer", "electric": "fresh", "service": "day"}),
 }
