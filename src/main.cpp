@@ -84,6 +84,7 @@ int main(int argc, char** argv)
     if (!file.settings)
         return fail(file.error, EXIT_BAD_USAGE);
     Config::setSettings(*file.settings);
+    EmbeddedAssets::prefetchSpriteSheet();
 
     Stage::prepareProcess();
     // Qt aborts if it finds no display.

@@ -23,9 +23,20 @@ void EmbeddedAssets::enqueueSounds(AssetStore& store)
         store.enqueueSound(name, ":/embedded/sounds/" + name + ".ogg");
 }
 
+namespace {
+
+const QString SPRITE_SHEET_PICTURE = QStringLiteral(":/embedded/texture_atlas_0.png");
+
+} // namespace
+
 void EmbeddedAssets::enqueueSpriteSheet(AssetStore& store)
 {
-    store.enqueueSpriteSheet(":/embedded/texture_atlas_0.json", ":/embedded/texture_atlas_0.png");
+    store.enqueueSpriteSheet(":/embedded/texture_atlas_0.json", SPRITE_SHEET_PICTURE);
+}
+
+void EmbeddedAssets::prefetchSpriteSheet()
+{
+    AssetStore::prefetchPicture(SPRITE_SHEET_PICTURE);
 }
 
 } // namespace velmora

@@ -16,6 +16,8 @@ struct EmbeddedAssets {
     [[nodiscard]] static QByteArray confettiXML();
     static void enqueueSounds(AssetStore& store);
     static void enqueueSpriteSheet(AssetStore& store);
+    /// Starts decoding the sprite sheet, the slowest step of the start, while the window opens.
+    static void prefetchSpriteSheet();
 };
 
 } // namespace velmora

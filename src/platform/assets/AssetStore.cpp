@@ -9,9 +9,15 @@
 #include <QJsonObject>
 #include <QResource>
 
+#include <future>
+#include <mutex>
+
 namespace velmora {
 
 namespace {
+
+std::mutex prefetchedMutex;
+std::map<QString, std::shared_future<QImage>> prefetched;
 
 /// An embedded file is used where it lies.
 QByteArray contentsOf(const QString& path)
@@ -22,7 +28,26 @@ QByteArray contentsOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+/// A picture that was prefetched is taken from there, once.
+QImage pictureIn(const QString& file)
+{
+    std::shared_future<QImage> early;
+    {
+        const std::scoped_lock lock(prefetchedMutex);
+        if (auto node = prefetched.extract(file))
+            early = node.mapped();
+    }
+    return early.valid() ? early.get() : decodeImage(contentsOf(file));
+}
+
 } // namespace
+
+void AssetStore::prefetchPicture(const QString& file)
+{
+    auto decoding = std::async(std::launch::async, [file] { return decodeImage(contentsOf(file)); });
+    const std::scoped_lock lock(prefetchedMutex);
+    prefetched[file] = decoding.share();
+}
 
 void AssetStore::enqueueSound(const QString& name, const QString& file)
 {
@@ -39,7 +64,7 @@ void AssetStore::enqueueSpriteSheet(const QString& descriptionFile, const QStrin
 {
     m_queueIsSlow = true;
     m_queue.emplace_back([descriptionFile, imageFile]() -> Contents {
-        const Texture sheet(decodeImage(contentsOf(imageFile)));
+        const Texture sheet(pictureIn(imageFile));
         const QJsonObject frames = QJsonDocument::fromJson(contentsOf(descriptionFile))["frames"].toObject();
         if (sheet.isNull() || frames.isEmpty())
             return {.errors = {"cannot read " + (sheet.isNull() ? imageFile : descriptionFile)}};

@@ -24,6 +24,10 @@ public:
     /// The description is JSON: `{"frames": {NAME: {"x", "y", "width", "height"}}}`.
     void enqueueSpriteSheet(const QString& descriptionFile, const QString& imageFile);
 
+    /// Starts decoding a picture on another thread at once, so that the queue which reads it later finds it
+    /// ready. It may be called before the application object exists.
+    static void prefetchPicture(const QString& file);
+
     /// Pictures are decoded off the UI thread; a queue without any completes during the call. All three
     /// listeners must be set.
     void loadQueue(Listeners listeners);
