@@ -27,6 +27,7 @@ TEST(FrameClock, RunsCallsInTheSameOrderAtAnyFrameRate)
         for (int frame = 0; frame < framesPerSecond; ++frame)
             clock.advance(1.0 / framesPerSecond);
         EXPECT_EQ(order, "ssssTsssT") << framesPerSecond;
+        EXPECT_EQ(clock.milliseconds(), 1000) << framesPerSecond;
     }
 }
 
@@ -99,6 +100,11 @@ TEST(RealTimeClock, CatchesUpOnlyALittleAfterASuspension)
     std::this_thread::sleep_for(1s);
     ASSERT_TRUE(waitUntil([&] { return steps > 0; }));
     EXPECT_THAT(steps, testing::AllOf(testing::Ge(10), testing::Lt(45)));
+    // The millisecond clock leaves out the suspension too, but goes on between frames.
+    const qint64 resumed = clock.milliseconds();
+    EXPECT_LT(resumed, 900);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_GE(clock.milliseconds(), resumed + 100);
 }
 
 TEST(RealTimeClock, SleepsOnceNothingAnimates)
