@@ -3,6 +3,7 @@
 #include "EventTables.h"
 #include "ScreenClasses.h"
 #include "constants/Screen.h"
+#include "platform/core/Memory.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Stage.h"
 #include "platform/kit/Drawers.h"
@@ -119,6 +120,7 @@ void Navigation::clearGameScreens(const NavigationEvent::Data& games)
             m_screens.extract(id).mapped()->garbageCollect();
         }
     }
+    releaseFreeMemory();
 }
 
 void Navigation::addContextLossButton()

@@ -1,5 +1,6 @@
 #include "platform/core/FrameClock.h"
 
+#include "platform/core/Easing.h"
 #include "platform/core/RealTimeClock.h"
 #include "support/Wait.h"
 
@@ -26,6 +27,7 @@ TEST(FrameClock, RunsCallsInTheSameOrderAtAnyFrameRate)
         for (int frame = 0; frame < framesPerSecond; ++frame)
             clock.advance(1.0 / framesPerSecond);
         EXPECT_EQ(order, "ssssTsssT") << framesPerSecond;
+        EXPECT_EQ(clock.milliseconds(), 1000) << framesPerSecond;
     }
 }
 
@@ -71,6 +73,24 @@ TEST(FrameClock, ATweenEasesEndsExactlyAndStopsWithItsOwner)
     EXPECT_EQ(completions, 1);
 }
 
+TEST(Easing, EachCurveRunsFromStartToEndInItsOwnWay)
+{
+    for (const Easing easing : {Easing::Linear, Easing::In, Easing::Out, Easing::OutBounce}) {
+        EXPECT_EQ(ease(easing, 0), 0) << int(easing);
+        EXPECT_EQ(ease(easing, 1), 1) << int(easing);
+    }
+    EXPECT_DOUBLE_EQ(ease(Easing::Linear, 0.3), 0.3);
+    EXPECT_LT(ease(Easing::In, 0.5), 0.25);
+    EXPECT_GT(ease(Easing::Out, 0.5), 0.75);
+    EXPECT_NEAR(ease(Easing::In, 0.3), 1 - ease(Easing::Out, 0.7), 1e-9);
+
+    // A bounce reaches the end early, falls back and never overshoots.
+    EXPECT_NEAR(ease(Easing::OutBounce, 1 / 2.75), 1, 1e-6);
+    EXPECT_LT(ease(Easing::OutBounce, 0.5), 0.9);
+    for (double progress = 0; progress <= 1; progress += 0.01)
+        EXPECT_LE(ease(Easing::OutBounce, progress), 1 + 1e-9);
+}
+
 TEST(RealTimeClock, CatchesUpOnlyALittleAfterASuspension)
 {
     RealTimeClock clock;
@@ -80,6 +100,11 @@ TEST(RealTimeClock, CatchesUpOnlyALittleAfterASuspension)
     std::this_thread::sleep_for(1s);
     ASSERT_TRUE(waitUntil([&] { return steps > 0; }));
     EXPECT_THAT(steps, testing::AllOf(testing::Ge(10), testing::Lt(45)));
+    // The millisecond clock leaves out the suspension too, but goes on between frames.
+    const qint64 resumed = clock.milliseconds();
+    EXPECT_LT(resumed, 900);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_GE(clock.milliseconds(), resumed + 100);
 }
 
 TEST(RealTimeClock, SleepsOnceNothingAnimates)

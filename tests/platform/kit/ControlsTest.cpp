@@ -13,6 +13,7 @@ namespace velmora {
 namespace {
 
 using Controls = StageTest;
+using namespace std::chrono_literals;
 
 TEST_F(Controls, ADragScrollsInsteadOfTappingAndOnlyWhereNothingCoversIt)
 {
@@ -39,6 +40,58 @@ TEST_F(Controls, ADragScrollsInsteadOfTappingAndOnlyWhereNothingCoversIt)
 
     list.scrollTo(1e9);
     EXPECT_EQ(list.scrollPosition(), 1600);
+}
+
+TEST_F(Controls, AFlingCarriesOnUntilATouchStopsItAndTheBarShowsOnlyWhileScrolling)
+{
+    auto& list = root.add<ScrollContainer>(375, 400);
+    auto& row = list.content().add<Quad>(375, 8000, 0xFFFFFF);
+    int taps = 0;
+    onTap(row, {}, [&] { ++taps; });
+    const auto barShows = [&] { return pixel(371, 20) != 0xFFFFFFU; };
+    EXPECT_FALSE(barShows());
+
+    fingers.press({100, 380});
+    for (const int y : {330, 250, 150}) {
+        waitFor(5ms);
+        fingers.move({100, double(y)});
+    }
+    fingers.release({100, 150});
+    const double lifted = list.scrollPosition();
+    ASSERT_TRUE(waitUntil([&] { return list.scrollPosition() > lifted + 100; }));
+    fingers.tap({100, 200});
+    const double stopped = list.scrollPosition();
+    waitFor(100ms);
+    EXPECT_EQ(list.scrollPosition(), stopped);
+    EXPECT_EQ(taps, 0);
+
+    list.scrollTo(0);
+    EXPECT_TRUE(barShows());
+    clock.advance(1);
+    EXPECT_FALSE(barShows());
+}
+
+TEST_F(Controls, AnInputTakesComposedTextAndMasksAPassword)
+{
+    root.add<Quad>(375, 600, 0xFFFFFF);
+    auto& secret =
+        root.add<TextInput>(300, 50, TextFormat{Font::Regular, 30, 0x000000}, TextInput::Kind::Password);
+    secret.setPrompt("Secret", {});
+    ASSERT_TRUE(waitUntil([&] { return stage.isActive(); }));
+    fingers.tap({100, 25});
+    ASSERT_NE(stage.activeFocusItem(), nullptr);
+
+    QInputMethodEvent composing("\u00E9", {});
+    QCoreApplication::sendEvent(stage.activeFocusItem(), &composing);
+    EXPECT_TRUE(textsOf(root).isEmpty());
+    QInputMethodEvent committed;
+    committed.setCommitString("\u00E9t\u00E9");
+    QCoreApplication::sendEvent(stage.activeFocusItem(), &committed);
+    fingers.type("x");
+
+    EXPECT_EQ(secret.text(), "\u00E9t\u00E9x");
+    const QString shown = stage.activeFocusItem()->property("displayText").toString();
+    EXPECT_EQ(shown, QString(4, QChar(0x2022)));
 }
 
 TEST_F(Controls, InputsTakeTypingPastingAndTabAndShowTheirPromptWhileEmpty)

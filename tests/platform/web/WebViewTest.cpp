@@ -5,6 +5,9 @@
 #include "support/ShownText.h"
 #include "support/StageTest.h"
 
+#include <QDateTime>
+#include <QDirIterator>
+
 namespace velmora {
 namespace {
 
@@ -50,6 +53,31 @@ TEST_F(WebViews, APagePostsMessagesRunsScriptsAndTakesTouches)
 
     screen.dispose();
     EXPECT_EQ(pixel(100, 300), 0xFFFFFFU);
+}
+
+TEST_F(WebViews, APageKeepsNothingOnDisk)
+{
+    const QString mark = "kept-" + QString::number(QDateTime::currentMSecsSinceEpoch());
+    const QString page = QString(R"html(<!DOCTYPE html><script>
+        document.cookie = "mark=%1; max-age=86400";
+        localStorage.setItem("mark", "%1");
+        indexedDB.open("%1").onsuccess = () => velmora.postMessage("stored");
+    </script>)html")
+                             .arg(mark);
+    server.inject(standin::Endpoint::Ping, {.reply = standin::Reply::html(page)});
+    view.load(QUrl(server.root() + "api/ping.html"));
+    ASSERT_TRUE(waitUntil([&] { return messages.contains("stored"); }));
+    screen.dispose();
+    waitFor(std::chrono::milliseconds(500));
+
+    // Everything that the app may write lies in the folders of the tests' sandbox.
+    const QDir sandbox = QFileInfo(qEnvironmentVariable("HOME")).dir();
+    for (QDirIterator files(sandbox.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        QFile file(files.next());
+        ASSERT_TRUE(!file.open(QIODevice::ReadOnly) || !file.readAll().contains(mark.toUtf8()))
+            << file.fileName().toStdString();
+    }
 }
 
 TEST_F(WebViews, AnErrorStatusIsAFailedLoad)
