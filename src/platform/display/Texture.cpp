@@ -12,11 +12,6 @@ namespace {
 
 constexpr std::size_t KEPT_RENDITIONS = 6;
 
-bool hasPalette(const QImage& image)
-{
-    return image.format() == QImage::Format_Indexed8;
-}
-
 QImage tinted(const QImage& source, QRgb tint)
 {
     QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -46,7 +41,7 @@ Texture::Texture(QImage image)
 {
     if (image.isNull())
         return;
-    if (!hasPalette(image))
+    if (!isCompact(image))
         image = drawable(std::move(image));
     m_data = std::make_shared<Data>(Data{.image = std::move(image)});
 }
@@ -60,7 +55,7 @@ Texture Texture::frame(const QRect& area) const
 {
     if (!m_data || area.isEmpty() || !m_data->image.rect().contains(area))
         return {};
-    if (hasPalette(m_data->image))
+    if (isCompact(m_data->image))
         return Texture(m_data->image.copy(area));
     auto* const sheet = new QImage(m_data->image);
     const uchar* corner = sheet->constScanLine(area.y()) + area.x() * sizeof(QRgb);
@@ -80,7 +75,7 @@ QImage Texture::rendition(QSizeF size, QRgb tint) const
     tint &= RGB_MASK;
     if (pixels.isEmpty())
         return {};
-    if (pixels == source.size() && tint == NO_TINT && !hasPalette(source))
+    if (pixels == source.size() && tint == NO_TINT && !isCompact(source))
         return source;
 
     auto& renditions = m_data->renditions;

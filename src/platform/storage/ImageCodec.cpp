@@ -64,15 +64,30 @@ QImage decodeImage(const QByteArray& bytes, QSize cover)
     if (image.isNull())
         return {};
     const QSize size = reducedToCover(image.size(), cover);
-    if (image.format() == QImage::Format_Indexed8 && size == image.size())
-        return image;
-    return drawable(std::move(image)).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (size == image.size())
+        return compact(std::move(image));
+    return compact(drawable(std::move(image)).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 QImage drawable(QImage image)
 {
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return image;
+}
+
+QImage compact(QImage image)
+{
+    if (image.format() == QImage::Format_Indexed8)
+        return image;
+    if (image.hasAlphaChannel())
+        return drawable(std::move(image));
+    image.convertTo(QImage::Format_RGB888);
+    return image;
+}
+
+bool isCompact(const QImage& image)
+{
+    return image.format() == QImage::Format_Indexed8 || image.format() == QImage::Format_RGB888;
 }
 
 QByteArray encodePng(const QImage& image)

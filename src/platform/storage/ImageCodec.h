@@ -7,12 +7,17 @@
 namespace velmora {
 
 /// A null image if the bytes are no PNG or JPEG, or the picture is too large to hold. With `cover`, a larger
-/// picture is scaled down as far as it still covers that size. The result is `drawable`, unless it could keep
-/// its palette, which takes a quarter of the memory.
+/// picture is scaled down as far as it still covers that size. The result is `compact`.
 [[nodiscard]] QImage decodeImage(const QByteArray& bytes, QSize cover = {});
 
 /// The picture in ARGB32_Premultiplied or RGB32, the formats that Qt scales and draws fastest.
 [[nodiscard]] QImage drawable(QImage image);
+
+/// The picture in the least memory that loses nothing: its palette, three bytes a pixel if it is opaque, or
+/// else `drawable`. Pictures wait in this form until they are shown.
+[[nodiscard]] QImage compact(QImage image);
+
+[[nodiscard]] bool isCompact(const QImage& image);
 
 /// Compresses for speed rather than size.
 [[nodiscard]] QByteArray encodePng(const QImage& image);

@@ -14,14 +14,20 @@ QImage filled(QSize size, const QColor& colour)
     return image;
 }
 
-TEST(ImageCodec, KeepsColourAndTransparency)
+TEST(ImageCodec, KeepsColourAndTransparencyInTheLeastMemory)
 {
     const QImage png = decodeImage(encodePng(filled({4, 2}, QColor(255, 0, 0, 128))));
     EXPECT_EQ(png.format(), QImage::Format_ARGB32_Premultiplied);
     EXPECT_EQ(png.pixelColor(3, 1), QColor(255, 0, 0, 128));
-    const QImage jpeg = decodeImage(encodeJpeg(filled({4, 2}, Qt::blue)));
-    EXPECT_EQ(jpeg.format(), QImage::Format_RGB32);
-    EXPECT_NEAR(jpeg.pixelColor(3, 1).blue(), 255, 2);
+    const QImage opaquePng =
+        decodeImage(encodePng(filled({4, 2}, QColor(0, 128, 255)).convertedTo(QImage::Format_RGB32)));
+    EXPECT_EQ(opaquePng.format(), QImage::Format_RGB888);
+    EXPECT_EQ(opaquePng.pixelColor(3, 1), QColor(0, 128, 255));
+    for (const QSize cover : {QSize(), QSize(2, 1)}) {
+        const QImage jpeg = decodeImage(encodeJpeg(filled({4, 2}, Qt::blue)), cover);
+        EXPECT_EQ(jpeg.format(), QImage::Format_RGB888);
+        EXPECT_NEAR(jpeg.pixelColor(0, 0).blue(), 255, 2);
+    }
 }
 
 TEST(ImageCodec, ShrinksAsFarAsItStillCoversAndNeverEnlarges)
