@@ -90,5 +90,23 @@ TEST_F(AssetStoreTest, APurgeDuringALoadDropsItsResults)
     EXPECT_THAT(load(), testing::ElementsAre("cannot read " + path("damaged.png"), "1.00"));
 }
 
+TEST_F(AssetStoreTest, TheQueueTakesAPrefetchedPictureOnce)
+{
+    AssetStore::prefetchPicture(path("sheet.png"));
+    waitFor(100ms); // the decoding has read the file by now
+    QImage green(40, 20, QImage::Format_ARGB32);
+    green.fill(Qt::green);
+    ASSERT_TRUE(green.save(path("sheet.png")));
+
+    store.enqueueSpriteSheet(path("sheet.json"), path("sheet.png"));
+    load();
+    EXPECT_EQ(store.getTexture("blue").rendition({20, 20}).pixel(5, 5), 0xFF0000FF);
+
+    store.purge();
+    store.enqueueSpriteSheet(path("sheet.json"), path("sheet.png"));
+    load();
+    EXPECT_EQ(store.getTexture("blue").rendition({20, 20}).pixel(5, 5), 0xFF00FF00);
+}
+
 } // namespace
 } // namespace velmora
