@@ -171,10 +171,10 @@ private:
             tapAText();
         else if (action < 65)
             fingers().tap({stage().width() - 45.0, 20.0 + roll(80)}); // the drawer button and the crosses
-        else if (action < 80)
+        else if (action < 77)
             fingers().tap(anywhere());
         else if (action < 84)
-            fingers().drag(anywhere(), anywhere());
+            roll(2) == 0 ? fingers().drag(anywhere(), anywhere()) : swipeUp();
         else if (action < 90)
             fingers().pressKey(
                 std::array{Qt::Key_Escape, Qt::Key_Escape, Qt::Key_Left, Qt::Key_Return}[roll(4)]);
@@ -184,13 +184,21 @@ private:
             loseContext();
     }
 
+    /// Scrolls on to what lies below the fold, such as a hub's play button.
+    void swipeUp()
+    {
+        const double x = stage().width() / 2;
+        fingers().drag({x, stage().height() * 0.7}, {x, stage().height() * 0.3});
+    }
+
     void tapAText()
     {
         std::vector<ShownText> targets =
             shownTexts(stage().topModal() ? *stage().topModal() : stage().content());
         const QRectF whole(QPointF(), stage().size());
-        std::erase_if(targets, [&](const ShownText& text) { return !whole.contains(text.area.center()); });
-        fingers().tap(targets.empty() ? anywhere() : targets[roll(qsizetype(targets.size()))].area.center());
+        // What a scroll container has cut off is out of reach until the user scrolls.
+        std::erase_if(targets, [&](const ShownText& text) { return !whole.contains(text.uncut.center()); });
+        fingers().tap(targets.empty() ? anywhere() : targets[roll(qsizetype(targets.size()))].uncut.center());
     }
 
     void loseContext()

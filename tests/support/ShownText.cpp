@@ -7,17 +7,20 @@ namespace velmora {
 
 namespace {
 
-void collect(const QQuickItem& item, const QTransform& toStage, std::vector<ShownText>& found)
+void collect(const QQuickItem& item, const QTransform& toStage, QRectF window, std::vector<ShownText>& found)
 {
     if (!item.isVisible())
         return;
+    const QRectF box = toStage.mapRect(item.boundingRect());
+    if (item.clip())
+        window &= box;
     const auto* object = qobject_cast<const DisplayObject*>(&item);
     if (const auto* field = dynamic_cast<const TextField*>(object); field && !field->text().isEmpty())
-        found.push_back({field->text(), toStage.mapRect(field->boundingRect())});
+        found.push_back({field->text(), box, box & window});
     if (const auto* sprite = dynamic_cast<const RenderSprite*>(object))
-        collect(sprite->content(), toStage, found);
+        collect(sprite->content(), toStage, window, found);
     for (const QQuickItem* child : item.childItems())
-        collect(*child, DisplayObject::transformToParent(*child) * toStage, found);
+        collect(*child, DisplayObject::transformToParent(*child) * toStage, window, found);
 }
 
 } // namespace
@@ -28,7 +31,8 @@ std::vector<ShownText> shownTexts(const QQuickItem& root)
     for (const QQuickItem* item = &root; item; item = item->parentItem())
         toStage *= DisplayObject::transformToParent(*item);
     std::vector<ShownText> found;
-    collect(root, toStage, found);
+    constexpr double EVERYWHERE = 1e9;
+    collect(root, toStage, QRectF(-EVERYWHERE, -EVERYWHERE, 2 * EVERYWHERE, 2 * EVERYWHERE), found);
     return found;
 }
 

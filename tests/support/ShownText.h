@@ -13,6 +13,8 @@ namespace velmora {
 struct ShownText {
     QString text;
     QRectF area;
+    /// The part of `area` that no clipping ancestor, such as a scroll container, cuts off.
+    QRectF uncut;
 };
 
 /// The visible, non-empty texts under `root`, from back to front. They may be covered or scrolled away.
