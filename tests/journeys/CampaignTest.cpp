@@ -22,6 +22,17 @@ protected:
         ASSERT_TRUE(comesToShow(CLOSED));
     }
 
+    /// Opens the campaign page with a server error for its page, and waits for the view to report it.
+    void openFailingPage()
+    {
+        server.inject(Endpoint::Page, {.reply = standin::Reply::html("Broken", 500)});
+        show(Screen::CAMPAIGN);
+        Lifetime listening;
+        bool failed = false;
+        webView()->failed.connect(listening, [&](int) { failed = true; });
+        ASSERT_TRUE(waitUntil([&] { return failed; }));
+    }
+
     /// A blank spot on a card, above its name.
     [[nodiscard]] QPointF spotOn(const QString& name)
     {
@@ -111,12 +122,7 @@ TEST_F(CampaignJourney, APageOnAPhoneOpensWholeAddressesOfSafeKindsOnly)
 TEST_F(CampaignJourney, APageThatFailsLeavesTheLoadingTextAndTheWayBack)
 {
     startSignedIn();
-    server.inject(Endpoint::Page, {.reply = standin::Reply::html("Broken", 500)});
-    show(Screen::CAMPAIGN);
-    Lifetime listening;
-    bool failed = false;
-    webView()->failed.connect(listening, [&](int) { failed = true; });
-    ASSERT_TRUE(waitUntil([&] { return failed; }));
+    ASSERT_NO_FATAL_FAILURE(openFailingPage());
     EXPECT_TRUE(shows("loading..."));
     EXPECT_FALSE(showsPage());
     EXPECT_EQ(dialog(), "");
@@ -142,12 +148,7 @@ TEST_F(CampaignJourney, APhonePageIsTracedWithoutItsAddress)
     webView()->runScript("velmora.postMessage(location.href)");
     ASSERT_TRUE(waitUntil([&] { return !launcher.urls.empty(); }));
 
-    server.inject(Endpoint::Page, {.reply = standin::Reply::html("Broken", 500)});
-    show(Screen::CAMPAIGN);
-    Lifetime listening;
-    bool failed = false;
-    webView()->failed.connect(listening, [&](int) { failed = true; });
-    ASSERT_TRUE(waitUntil([&] { return failed; }));
+    ASSERT_NO_FATAL_FAILURE(openFailingPage());
     show(Screen::CAMPAIGN_SELECTION);
 
     const QString traced = QString::fromStdString(testing::internal::GetCapturedStderr());
