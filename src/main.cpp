@@ -84,7 +84,6 @@ int main(int argc, char** argv)
     if (!file.settings)
         return fail(file.error, EXIT_BAD_USAGE);
     Config::setSettings(*file.settings);
-    EmbeddedAssets::prefetchSpriteSheet();
 
     Stage::prepareProcess();
     // Qt aborts if it finds no display.
@@ -95,5 +94,6 @@ int main(int argc, char** argv)
         });
     const QGuiApplication application(argc, argv);
     qInstallMessageHandler(usual);
+    std::ignore = EmbeddedAssets::prefetchSpriteSheet(); // no thread may start before the application object
     return run(options);
 }

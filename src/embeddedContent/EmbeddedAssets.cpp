@@ -34,9 +34,9 @@ void EmbeddedAssets::enqueueSpriteSheet(AssetStore& store)
     store.enqueueSpriteSheet(":/embedded/texture_atlas_0.json", SPRITE_SHEET_PICTURE);
 }
 
-void EmbeddedAssets::prefetchSpriteSheet()
+bool EmbeddedAssets::prefetchSpriteSheet()
 {
-    AssetStore::prefetchPicture(SPRITE_SHEET_PICTURE);
+    return AssetStore::prefetchPicture(SPRITE_SHEET_PICTURE);
 }
 
 } // namespace velmora

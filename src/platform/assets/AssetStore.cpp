@@ -4,6 +4,7 @@
 #include "platform/core/Trace.h"
 #include "platform/storage/ImageCodec.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -42,11 +43,16 @@ QImage pictureIn(const QString& file)
 
 } // namespace
 
-void AssetStore::prefetchPicture(const QString& file)
+bool AssetStore::prefetchPicture(const QString& file)
 {
+    if (!QCoreApplication::instance()) {
+        qWarning().noquote() << "not prefetching" << file << "before the application object exists";
+        return false;
+    }
     auto decoding = std::async(std::launch::async, [file] { return decodeImage(contentsOf(file)); });
     const std::scoped_lock lock(prefetchedMutex);
     prefetched[file] = decoding.share();
+    return true;
 }
 
 void AssetStore::enqueueSound(const QString& name, const QString& file)

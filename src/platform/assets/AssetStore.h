@@ -25,8 +25,9 @@ public:
     void enqueueSpriteSheet(const QString& descriptionFile, const QString& imageFile);
 
     /// Starts decoding a picture on another thread at once, so that the queue which reads it later finds it
-    /// ready. It may be called before the application object exists.
-    static void prefetchPicture(const QString& file);
+    /// ready. Decoding looks up Qt's image plugins, which is safe only once the application object is
+    /// complete: before that it refuses, warns and returns false, and the queue decodes the picture itself.
+    [[nodiscard]] static bool prefetchPicture(const QString& file);
 
     /// Pictures are decoded off the UI thread; a queue without any completes during the call. All three
     /// listeners must be set.

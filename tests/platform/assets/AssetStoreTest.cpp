@@ -1,5 +1,6 @@
 #include "platform/assets/AssetStore.h"
 
+#include "support/ChildProcess.h"
 #include "support/Wait.h"
 
 #include <QTemporaryDir>
@@ -90,9 +91,15 @@ TEST_F(AssetStoreTest, APurgeDuringALoadDropsItsResults)
     EXPECT_THAT(load(), testing::ElementsAre("cannot read " + path("damaged.png"), "1.00"));
 }
 
+TEST(AssetStorePrefetch, StartsOnlyOnceTheApplicationObjectExists)
+{
+    // Decoding before then races the application's constructor for Qt's image plugins.
+    EXPECT_EQ(runScript("early_prefetch 2>/dev/null"), "before: refused\nafter: started\n");
+}
+
 TEST_F(AssetStoreTest, TheQueueTakesAPrefetchedPictureOnce)
 {
-    AssetStore::prefetchPicture(path("sheet.png"));
+    ASSERT_TRUE(AssetStore::prefetchPicture(path("sheet.png")));
     waitFor(100ms); // the decoding has read the file by now
     QImage green(40, 20, QImage::Format_ARGB32);
     green.fill(Qt::green);
