@@ -84,6 +84,7 @@ int main(int argc, char** argv)
     if (!file.settings)
         return fail(file.error, EXIT_BAD_USAGE);
     Config::setSettings(*file.settings);
+    EmbeddedAssets::prefetchSpriteSheet(); // its thread runs no Qt, so it may overlap the constructor
 
     Stage::prepareProcess();
     // Qt aborts if it finds no display.
@@ -94,6 +95,5 @@ int main(int argc, char** argv)
         });
     const QGuiApplication application(argc, argv);
     qInstallMessageHandler(usual);
-    std::ignore = EmbeddedAssets::prefetchSpriteSheet(); // no thread may start before the application object
     return run(options);
 }

@@ -34,9 +34,9 @@ void EmbeddedAssets::enqueueSpriteSheet(AssetStore& store)
     store.enqueueSpriteSheet(":/embedded/texture_atlas_0.json", SPRITE_SHEET_PICTURE);
 }
 
-bool EmbeddedAssets::prefetchSpriteSheet()
+void EmbeddedAssets::prefetchSpriteSheet()
 {
-    return AssetStore::prefetchPicture(SPRITE_SHEET_PICTURE);
+    AssetStore::prefetchPicture(SPRITE_SHEET_PICTURE);
 }
 
 } // namespace velmora

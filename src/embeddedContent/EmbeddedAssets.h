@@ -16,9 +16,9 @@ struct EmbeddedAssets {
     [[nodiscard]] static QByteArray confettiXML();
     static void enqueueSounds(AssetStore& store);
     static void enqueueSpriteSheet(AssetStore& store);
-    /// Starts decoding the sprite sheet, the slowest step of the start, while the window opens. Only once
-    /// the application object exists; false if it refused.
-    [[nodiscard]] static bool prefetchSpriteSheet();
+    /// Starts decoding the sprite sheet, the slowest step of the start, while the application object is
+    /// made and the window opens.
+    static void prefetchSpriteSheet();
 };
 
 } // namespace velmora

@@ -1,11 +1,13 @@
 #include "embeddedContent/SoundEffects.h"
 #include "platform/core/Numbers.h"
+#include "platform/storage/ImageCodec.h"
 #include "screens/game/laneSwitch/LaneSwitchLayout.h"
 #include "state/GameController.h"
 #include "support/AppTest.h"
 #include "vos/PackagePictures.h"
 
 #include <QPainter>
+#include <QResource>
 
 namespace velmora {
 namespace {
@@ -51,6 +53,16 @@ QList<int> numbersOf(const QString& text)
     for (const QString& part : text.split(','))
         numbers.append(part.toInt());
     return numbers;
+}
+
+TEST(EmbeddedSpriteSheet, ReadsTheSameWithoutQtAsWithIt)
+{
+    // The start decodes it before Qt may be used.
+    const QByteArray png = QResource(":/embedded/texture_atlas_0.png").uncompressedData();
+    const auto* start = reinterpret_cast<const std::byte*>(png.constData());
+    const QImage early = imageOf(decodePngWithoutQt({start, start + png.size()}));
+    ASSERT_FALSE(early.isNull());
+    EXPECT_EQ(early, decodeImage(png));
 }
 
 TEST_F(Assets, TheProgramHoldsEveryFrameAndSound)

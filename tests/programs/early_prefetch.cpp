@@ -1,27 +1,21 @@
-// Asks for a picture to be prefetched before the application object exists and again after, and prints
-// whether each request started.
+// Prefetches the picture named on the command line before the application object exists, and makes that
+// object only once the decoding is surely over. With QT_DEBUG_PLUGINS=1, whatever Qt printed before
+// "application object" shows what the decoding thread asked of Qt's plugin machinery.
 
 #include "platform/assets/AssetStore.h"
 
 #include <QCoreApplication>
 
 #include <iostream>
-
-namespace {
-
-void prefetch(const char* when)
-{
-    // A missing picture decodes to nothing without loading any plugin, even after the application has gone.
-    const bool started = velmora::AssetStore::prefetchPicture("missing.png");
-    std::cout << when << ": " << (started ? "started" : "refused") << std::endl;
-}
-
-} // namespace
+#include <thread>
 
 int main(int argc, char** argv)
 {
-    prefetch("before");
+    if (argc != 2)
+        return 2;
+    velmora::AssetStore::prefetchPicture(QString::fromLocal8Bit(argv[1]));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::cerr << "application object" << std::endl;
     const QCoreApplication application(argc, argv);
-    prefetch("after");
     return 0;
 }

@@ -4,7 +4,6 @@
 #include "platform/core/Trace.h"
 #include "platform/storage/ImageCodec.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,7 +17,7 @@ namespace velmora {
 namespace {
 
 std::mutex prefetchedMutex;
-std::map<QString, std::shared_future<QImage>> prefetched;
+std::map<QString, std::future<std::optional<PngPixels>>> prefetched;
 
 /// An embedded file is used where it lies.
 QByteArray contentsOf(const QString& path)
@@ -32,27 +31,31 @@ QByteArray contentsOf(const QString& path)
 /// A picture that was prefetched is taken from there, once.
 QImage pictureIn(const QString& file)
 {
-    std::shared_future<QImage> early;
+    std::future<std::optional<PngPixels>> early;
     {
         const std::scoped_lock lock(prefetchedMutex);
         if (auto node = prefetched.extract(file))
-            early = node.mapped();
+            early = std::move(node.mapped());
     }
-    return early.valid() ? early.get() : decodeImage(contentsOf(file));
+    if (early.valid()) {
+        if (std::optional<PngPixels> decoded = early.get())
+            return imageOf(std::move(decoded));
+    }
+    return decodeImage(contentsOf(file));
 }
 
 } // namespace
 
-bool AssetStore::prefetchPicture(const QString& file)
+void AssetStore::prefetchPicture(const QString& file)
 {
-    if (!QCoreApplication::instance()) {
-        qWarning().noquote() << "not prefetching" << file << "before the application object exists";
-        return false;
-    }
-    auto decoding = std::async(std::launch::async, [file] { return decodeImage(contentsOf(file)); });
+    // The bytes are read on this thread, and the other one runs nothing of Qt.
+    const QByteArray encoded = contentsOf(file);
+    const auto* start = reinterpret_cast<const std::byte*>(encoded.constData());
+    auto decoding = std::async(std::launch::async, [bytes = std::vector(start, start + encoded.size())] {
+        return decodePngWithoutQt(bytes);
+    });
     const std::scoped_lock lock(prefetchedMutex);
-    prefetched[file] = decoding.share();
-    return true;
+    prefetched[file] = std::move(decoding);
 }
 
 void AssetStore::enqueueSound(const QString& name, const QString& file)

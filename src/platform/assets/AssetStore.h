@@ -24,10 +24,10 @@ public:
     /// The description is JSON: `{"frames": {NAME: {"x", "y", "width", "height"}}}`.
     void enqueueSpriteSheet(const QString& descriptionFile, const QString& imageFile);
 
-    /// Starts decoding a picture on another thread at once, so that the queue which reads it later finds it
-    /// ready. Decoding looks up Qt's image plugins, which is safe only once the application object is
-    /// complete: before that it refuses, warns and returns false, and the queue decodes the picture itself.
-    [[nodiscard]] static bool prefetchPicture(const QString& file);
+    /// Starts decoding a PNG on another thread at once, so that the queue which reads it later finds it
+    /// ready. That thread runs no Qt, so this may be called before the application object exists, while
+    /// the application's constructor runs on this thread.
+    static void prefetchPicture(const QString& file);
 
     /// Pictures are decoded off the UI thread; a queue without any completes during the call. All three
     /// listeners must be set.

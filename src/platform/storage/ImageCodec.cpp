@@ -69,6 +69,24 @@ QImage decodeImage(const QByteArray& bytes, QSize cover)
     return compact(drawable(std::move(image)).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
+std::optional<PngPixels> decodePngWithoutQt(std::span<const std::byte> bytes)
+{
+    return decodePng(bytes, {.longestSide = LONGEST_SIDE, .mostPixels = MOST_PIXELS});
+}
+
+QImage imageOf(std::optional<PngPixels> decoded)
+{
+    if (!decoded)
+        return {};
+    auto* pixels = new std::vector<std::uint32_t>(std::move(decoded->pixels));
+    const QImage image(
+        reinterpret_cast<uchar*>(pixels->data()), decoded->width, decoded->height,
+        decoded->width * qsizetype{sizeof(std::uint32_t)},
+        decoded->opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied,
+        [](void* held) { delete static_cast<std::vector<std::uint32_t>*>(held); }, pixels);
+    return compact(image);
+}
+
 QImage drawable(QImage image)
 {
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);

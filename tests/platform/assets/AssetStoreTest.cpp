@@ -91,16 +91,17 @@ TEST_F(AssetStoreTest, APurgeDuringALoadDropsItsResults)
     EXPECT_THAT(load(), testing::ElementsAre("cannot read " + path("damaged.png"), "1.00"));
 }
 
-TEST(AssetStorePrefetch, StartsOnlyOnceTheApplicationObjectExists)
+TEST_F(AssetStoreTest, APrefetchAsksNothingOfQtsPluginsBeforeTheApplicationObjectExists)
 {
-    // Decoding before then races the application's constructor for Qt's image plugins.
-    EXPECT_EQ(runScript("early_prefetch 2>/dev/null"), "before: refused\nafter: started\n");
+    // Qt's reader would look up its image plugins there, racing the application's constructor.
+    const QByteArray printed = runScript("QT_DEBUG_PLUGINS=1 early_prefetch " + path("sheet.png") + " 2>&1");
+    EXPECT_EQ(printed.left(printed.indexOf("application object")), "");
+    EXPECT_TRUE(printed.contains("application object"));
 }
 
 TEST_F(AssetStoreTest, TheQueueTakesAPrefetchedPictureOnce)
 {
-    ASSERT_TRUE(AssetStore::prefetchPicture(path("sheet.png")));
-    waitFor(100ms); // the decoding has read the file by now
+    AssetStore::prefetchPicture(path("sheet.png")); // reads the file at once
     QImage green(40, 20, QImage::Format_ARGB32);
     green.fill(Qt::green);
     ASSERT_TRUE(green.save(path("sheet.png")));

@@ -53,5 +53,45 @@ TEST(ImageCodec, RefusesOtherKindsDamageAndHugePictures)
         EXPECT_TRUE(decodeImage(bytes, {8, 8}).isNull()) << bytes.size();
 }
 
+std::optional<PngPixels> decodeWithoutQt(const QByteArray& bytes)
+{
+    const auto* start = reinterpret_cast<const std::byte*>(bytes.constData());
+    return decodePngWithoutQt({start, start + bytes.size()});
+}
+
+TEST(ImageCodec, ThePngReaderWithoutQtGivesThePixelsOfQtsReader)
+{
+    QImage everyAlpha(256, 3, QImage::Format_ARGB32);
+    for (int x = 0; x < 256; ++x) {
+        everyAlpha.setPixel(x, 0, qRgba(255, 128, 7, x));
+        everyAlpha.setPixel(x, 1, qRgba(x, 255 - x, 77, 255 - x));
+        everyAlpha.setPixel(x, 2, qRgba(1, 254, x, x / 2));
+    }
+    QImage palette = everyAlpha.convertToFormat(QImage::Format_Indexed8);
+    palette.setColor(0, qRgba(0, 0, 0, 0));
+    const QImage kinds[] = {everyAlpha, palette, everyAlpha.convertToFormat(QImage::Format_RGB32),
+                            everyAlpha.convertToFormat(QImage::Format_Grayscale8)};
+    for (const QImage& kind : kinds) {
+        const QByteArray png = encodePng(kind);
+        const QImage early = imageOf(decodeWithoutQt(png));
+        EXPECT_TRUE(isCompact(early) || early.hasAlphaChannel()) << kind.format();
+        EXPECT_EQ(early.convertedTo(QImage::Format_ARGB32_Premultiplied),
+                  decodeImage(png).convertedTo(QImage::Format_ARGB32_Premultiplied))
+            << kind.format();
+    }
+}
+
+TEST(ImageCodec, ThePngReaderWithoutQtRefusesDamageHugePicturesAndSixteenBits)
+{
+    QImage huge(6000, 6000, QImage::Format_Mono);
+    huge.fill(0);
+    for (const QByteArray& bytes :
+         {QByteArray(), encodeJpeg(filled({8, 8}, Qt::red)), encodePng(huge),
+          encodePng(filled({64, 64}, Qt::red)).first(70), encodePng(filled({64, 64}, Qt::red)).chopped(20),
+          encodePng(filled({8, 8}, Qt::red).convertedTo(QImage::Format_RGBA64))})
+        EXPECT_FALSE(decodeWithoutQt(bytes)) << bytes.size();
+    EXPECT_TRUE(imageOf(std::nullopt).isNull());
+}
+
 } // namespace
 } // namespace velmora
