@@ -2,7 +2,6 @@
 
 #include "constants/Copy.h"
 #include "constants/Screen.h"
-#include "platform/kit/Drawers.h"
 #include "platform/kit/ScrollContainer.h"
 #include "screens/news/CategoryStrip.h"
 #include "screens/news/Filter.h"
@@ -41,12 +40,6 @@ void News::build()
             service.getNews(user().token, user().id, app().getSelectedBrandID(), user().jobRoleID);
         },
         [this](const ApiEvent& outcome) { showFeed(outcome.response().value("news").toObject()); });
-}
-
-void News::androidBackPressed()
-{
-    app().getDrawerRef()->closeDrawers();
-    homeBtnTriggered();
 }
 
 void News::buildHeading()
