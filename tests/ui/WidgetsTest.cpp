@@ -1,3 +1,4 @@
+#include "platform/kit/ScreenNavigator.h"
 #include "platform/text/TextField.h"
 #include "support/AppTest.h"
 #include "support/TraceRecorder.h"
@@ -119,6 +120,33 @@ TEST_F(Widgets, AMissingPictureLeavesAGapAndATrace)
                 testing::IsSupersetOf({"missing texture: nothing.png", "missing texture: nothing0000"}));
     fingers().tap({660, 100});
     EXPECT_EQ(fired, QStringList{"drawer"});
+}
+
+TEST_F(Widgets, EachSectionCutsItsOwnWatermarkAndSetsItAtTheRightEdge)
+{
+    const struct {
+        QString screen;
+        QString frame;
+        int cutRight, cutTop;
+    } sections[] = {
+        {Screen::NEWS, "iconEngage0000", 25, 20},
+        {Screen::LEARNING, "iconLearn0000", 20, 50},
+        {Screen::PLAY_RUSH_HOUR, "iconPlay0000", 35, 40},
+    };
+    for (const auto& section : sections) {
+        SCOPED_TRACE(section.frame.toStdString());
+        const IconMasked whole(section.frame, 0, 0, px(200));
+        show(section.screen);
+        const auto watermark = [&] {
+            const auto* shown =
+                app().getScreenNavigator()->activeScreen()->findChild<QQuickItem*>("watermark");
+            return shown && shown->window() ? shown->mapRectToScene(shown->boundingRect()) : QRectF();
+        };
+        ASSERT_TRUE(waitUntil([&] { return !watermark().isEmpty(); }));
+        EXPECT_EQ(watermark().size(),
+                  QSizeF(whole.width() - px(section.cutRight), whole.height() - px(section.cutTop)));
+        EXPECT_EQ(watermark().right(), stage().stageSize().width());
+    }
 }
 
 TEST_F(Widgets, ATitleIsShortenedOnlyIfItDoesNotFit)
