@@ -81,7 +81,7 @@ Stage::Stage(QSize window, QSize widestShape)
 
 Stage::~Stage()
 {
-    // while the window is still whole
+    // The layers go while the window is still whole.
     m_root.reset();
     m_paper.reset();
 }
