@@ -65,7 +65,7 @@ AppMain::AppMain(Stage& stage)
     : m_stage(stage)
 {
     app().setDevice(deviceKind());
-    recordStageSize(stage.size());
+    recordStageSize(stage.stageSize());
     Audio::current().setMode(Audio::Mode::Ambient);
     m_crashReportManager.nativeInitUncaughtExceptionHandler();
     app().setCrashReportManager(&m_crashReportManager);
@@ -100,8 +100,8 @@ void AppMain::showSplashScreen()
     m_loadingScreen->setParentItem(&m_stage.nativeLayer());
     runInBackground(m_loadingScreen->lifetime(), EmbeddedAssets::splashScreen, [this](const QImage& picture) {
         m_loadingScreen->add<Image>(Texture(picture))
-            .scaleToWidth(m_stage.width())
-            .centreIn({QPointF(), m_stage.size()});
+            .scaleToWidth(m_stage.stageSize().width())
+            .centreIn({QPointF(), m_stage.stageSize()});
     });
 }
 

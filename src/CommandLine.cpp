@@ -21,8 +21,9 @@ Options:
   --settings FILE               The settings file. Default: velmora/settings.json
                                 in the XDG configuration folders.
   --device desktop|ios|android  The kind of device to behave as. Default: desktop.
-  --size WIDTHxHEIGHT           The stage, in pixels. Default: 540x960, or the
-                                largest 9:16 that fits the screen.
+  --size WIDTHxHEIGHT           The window, in pixels. Default: 540x960, or the
+                                largest 9:16 that fits the screen. A wider window
+                                shows a 9:16 stage in its middle.
   -h, --help                    Show this help.
   --version                     Show the version.)"};
 

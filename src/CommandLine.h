@@ -16,7 +16,7 @@ struct CommandLine {
 
     QString settingsPath;
     RuntimeKind device = RuntimeKind::Desktop;
-    std::optional<QSize> size;
+    std::optional<QSize> size; ///< The window's.
 
     /// The help or the version, for standard output, without a final line break.
     QString output;

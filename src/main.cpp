@@ -38,7 +38,7 @@ int fail(const QString& message, int status)
 }
 
 /// 540x960, or the largest 9:16 that fits the screen.
-QSize defaultStageSize()
+QSize defaultWindowSize()
 {
     constexpr QSize PREFERRED(540, 960);
     const QSize room = QGuiApplication::primaryScreen()->availableSize();
@@ -56,7 +56,8 @@ int run(const CommandLine& options)
                             .serverRoot = settings.BASE_URL,
                             .pushServiceUrl = settings.PUSH_SERVICE_URL,
                             .pushAppId = settings.PUSH_NOTIFICATION_SERVER_APP_ID});
-    Stage stage(options.size.value_or(defaultStageSize()));
+    Stage stage(options.size.value_or(defaultWindowSize()),
+                {Config::DESIGNED_WIDTH, Config::DESIGNED_HEIGHT});
     DrawnDialogs dialogs;
     const AppMain app(stage);
 

@@ -49,6 +49,7 @@ constexpr auto SHARED = std::to_array<ConfigField<AppConfigVO>>({
     {"rewardAPIKey", &AppConfigVO::rewardAPIKey},
     {"engageAPIKey", &AppConfigVO::engageAPIKey},
     {"campaignAPIKey", &AppConfigVO::campaignAPIKey},
+    {"multipleVendors", &AppConfigVO::multipleVendors},
     {"general/perform_link", &AppConfigVO::generalPerformLink},
     {"general/perform_claimsale_link", &AppConfigVO::generalPerformClaimSaleLink},
     {"general/perform_claim_link", &AppConfigVO::generalPerformClaimLink},
@@ -98,6 +99,14 @@ void readPrizes(const ConfigReader& prizes, AppConfigVO& config)
     }
 }
 
+/// Unlike the other pictures, this one may be left out together with its groups.
+ImageItem backButton(const ConfigReader& reader)
+{
+    constexpr QLatin1String PATH{"general/misc/backBtn"};
+    const bool present = reader.value("general/misc").toObject().value("backBtn").isObject();
+    return present ? reader.image(PATH) : ImageItem();
+}
+
 } // namespace
 
 std::optional<AppConfigVO> DataParser::parseAppConfig(const QJsonObject& document)
@@ -121,6 +130,7 @@ std::optional<AppConfigVO> DataParser::parseAppConfig(const QJsonObject& documen
     howItWorks.group("SalesManagersAndAbove")
         .read(HOW_IT_WORKS, config.generalHowItWorksLinkSalesManagerAndAbove);
     readPrizes(reader.group("play/SlotMachine/prizes"), config);
+    config.generalMiscBackBtn = backButton(reader);
 
     return reader.foundEveryGroup() ? std::optional(config) : std::nullopt;
 }

@@ -11,8 +11,8 @@ namespace velmora {
 
 /// A field of a configuration record. Its type chooses the conversion.
 template <typename Record>
-using ConfigMember =
-    std::variant<QString Record::*, int Record::*, double Record::*, QRgb Record::*, ImageItem Record::*>;
+using ConfigMember = std::variant<QString Record::*, int Record::*, double Record::*, QRgb Record::*,
+                                  bool Record::*, ImageItem Record::*>;
 
 /// A row of a table that says which member of the document fills which field.
 template <typename Record>
@@ -69,6 +69,7 @@ private:
     void readInto(int& field, const QString& path) const { field = json::toWholeNumber(value(path)); }
     void readInto(double& field, const QString& path) const { field = json::toReal(value(path)); }
     void readInto(QRgb& field, const QString& path) const { field = json::toColour(value(path)); }
+    void readInto(bool& field, const QString& path) const { field = json::toFlag(value(path)); }
     void readInto(ImageItem& field, const QString& path) const { field = image(path); }
 
     QJsonObject m_group;

@@ -1,6 +1,7 @@
 #include "screens/BaseScreen.h"
 
 #include "constants/Copy.h"
+#include "events/NavigationEvent.h"
 #include "platform/kit/Drawers.h"
 #include "services/ApiService.h"
 #include "services/ApiServiceLogManager.h"
@@ -44,6 +45,14 @@ void BaseScreen::listen(const QString& type, Callback listener)
 Callback BaseScreen::raising(const QString& name)
 {
     return [this, name] { raise(name); };
+}
+
+void BaseScreen::onBackKey(Callback action)
+{
+    listen(NavigationEvent::ANDROID_BACK_PRESSED, [action = std::move(action)] {
+        app().getDrawerRef()->closeDrawers();
+        action();
+    });
 }
 
 void BaseScreen::logout()

@@ -52,6 +52,10 @@ protected:
     /// A callback that raises a navigator event.
     [[nodiscard]] Callback raising(const QString& name);
 
+    /// For the rest of the visit, the back key closes the drawers and then runs `action`, so that no drawer
+    /// stays open over the screen that comes next.
+    void onBackKey(Callback action);
+
     [[nodiscard]] NativeAlert alert() { return NativeAlert(visit()); }
     [[nodiscard]] NativeSpinner& spinner() { return m_spinner; }
 

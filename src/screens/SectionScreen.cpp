@@ -49,7 +49,8 @@ void SectionScreen::addListeners()
     listen(NavigationEvent::DRAWER_SUB_MENU_LOGOUT, [this] { confirm(Copy::LOGOUT, [this] { logout(); }); });
     listen(NavigationEvent::DRAWER_SUB_MENU_API_LOG,
            [this] { confirm(Copy::SEND_API_LOG, [] { ApiServiceLogManager().exportLog(); }); });
-    listen(NavigationEvent::ANDROID_BACK_PRESSED, [this] { androidBackPressed(); });
+    if (handlesBackKey())
+        onBackKey([this] { homeBtnTriggered(); });
     app().getDrawerRef()->setBottomDrawer(*app().getDrawerContentOverlayScreen());
 }
 

@@ -35,7 +35,8 @@ protected:
     [[nodiscard]] const QRectF& body() const { return m_body; }
 
     virtual void homeBtnTriggered();
-    virtual void androidBackPressed() { homeBtnTriggered(); }
+    /// Whether the back key runs `homeBtnTriggered`. A screen that ignores it leaves the drawers as they are.
+    [[nodiscard]] virtual bool handlesBackKey() const { return true; }
     virtual void subMenuHomeSelected() { raise("submenu_home"); }
     virtual void subMenuSelected();
     void infoSelected();

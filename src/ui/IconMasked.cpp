@@ -9,6 +9,7 @@ IconMasked::IconMasked(const QString& frame, int offsetX, int offsetY, int desir
     : Mask(0, 0)
 {
     constexpr double OPACITY = 0.25;
+    setObjectName("watermark");
     auto& icon = addAt<Image>(0, -offsetY, spriteFrame(frame), appConfig().generalMainColour)
                      .scaleToWidth(desiredWidth);
     icon.setOpacity(OPACITY);

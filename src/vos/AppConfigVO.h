@@ -43,6 +43,8 @@ struct AppConfigVO {
     QString engageAPIKey;
     QString campaignAPIKey;
 
+    bool multipleVendors = false; ///< Not read by the app.
+
     // The brand's theme.
     QRgb generalMainColour = 0;
     QRgb generalTopBarPrimaryColour = 0;
@@ -92,6 +94,7 @@ struct AppConfigVO {
     HowItWorksLinks generalHowItWorksLinkSalesExecutive;
     HowItWorksLinks generalHowItWorksLinkSalesManagerAndAbove;
 
+    ImageItem generalMiscBackBtn; ///< Neither loaded nor shown.
     double generalTopBarHeightPerc = UNSET_REAL;
     ImageItem generalTopBarLogo;
     ImageItem homeBackground;

@@ -393,7 +393,7 @@ TEST_F(DrivingGame, SenselessSettingsAreRefused)
 
     games().saveCurrentGameResultLaneSwitch(std::nullopt);
     tapPlayInHub();
-    EXPECT_EQ(awaitAlert(), "Not avaiable / This game is not available / OK");
+    EXPECT_EQ(awaitAlert(), "Not available / This game is not available / OK");
     EXPECT_TRUE(server.requests(VUDO_VORI.launch).empty());
 }
 

@@ -205,15 +205,19 @@ TEST_F(HomeScreen, ThePlayerIdIsPostedOnceWithoutDisturbingAnotherScreensRequest
 
 TEST_F(HomeScreen, TheFirstEntryDropsTheScreensOfAGameThatIsNotNamed)
 {
-    startSignedIn();
-    const ScreenNavigator& navigator = *app().getScreenNavigator();
-    changeConfig(&AppConfigVO::gameTypeNPS, "bingo");
-    enterHome();
-    for (const QString id :
-         {Screen::GAME_SLOT_MACHINE, Screen::GAME_SLOT_MACHINE_COMPLETE, Screen::GAME_SLOT_MACHINE_SUBMIT}) {
-        show(id);
-        EXPECT_EQ(screen(), Screen::HOME);
+    // A name counts only as it is written.
+    for (const QString misnamed : {"bingo", "Slot_Machine", "slot_machine "}) {
+        SCOPED_TRACE(misnamed.toStdString());
+        startSignedIn();
+        changeConfig(&AppConfigVO::gameTypeNPS, misnamed);
+        enterHome();
+        for (const QString id : {Screen::GAME_SLOT_MACHINE, Screen::GAME_SLOT_MACHINE_COMPLETE,
+                                 Screen::GAME_SLOT_MACHINE_SUBMIT}) {
+            show(id);
+            EXPECT_EQ(screen(), Screen::HOME);
+        }
     }
+    const ScreenNavigator& navigator = *app().getScreenNavigator();
     EXPECT_TRUE(shows("New\nAlerts"));
     EXPECT_TRUE(navigator.hasScreen(Screen::PLAY_SPIN_TO_WIN));
 

@@ -107,7 +107,7 @@ TEST_P(LaunchAndUpload, NothingIsLaunchedWhileLoadingWithoutCreditsOrWithoutTheG
     game.store(EARLIER_PLAY);
     app().getEventController().dispatchEvent(NavigationEvent(NavigationEvent::CLEAR_GAME_SCREEN));
     tapPlay();
-    EXPECT_EQ(awaitAlert(), "Not avaiable / This game is not available / OK");
+    EXPECT_EQ(awaitAlert(), "Not available / This game is not available / OK");
     tap("OK");
 
     server.setCredits(USER, game.game, 0);

@@ -122,16 +122,39 @@ TEST_F(SectionFrame, OnlyTheActiveScreenOffersToSendTheLog)
     EXPECT_EQ(screen(), Screen::CONTACT);
 }
 
-TEST_F(SectionFrame, TheBackKeyLeadsHomeOrBack)
+TEST_F(SectionFrame, TheBackKeyClosesTheDrawerAndLeadsHomeOrBack)
 {
     startSignedIn(salesExecutive, {.kind = RuntimeKind::Android});
-    for (const auto& [id, target] : Ways{{Screen::CONTACT, Screen::HOME},
-                                         {Screen::PROFILE, Screen::HOME},
-                                         {Screen::NEWS_ARTICLE, Screen::NEWS}}) {
-        show(id);
-        fingers().pressKey(Qt::Key_Escape);
-        EXPECT_EQ(screen(), target);
+    Drawers& drawers = *app().getDrawerRef();
+    for (const bool drawerOpen : {false, true}) {
+        for (const auto& [id, target] : Ways{{Screen::CONTACT, Screen::HOME},
+                                             {Screen::PROFILE, Screen::HOME},
+                                             {Screen::LEARNING, Screen::HOME},
+                                             {Screen::CAMPAIGN_SELECTION, Screen::HOME},
+                                             {Screen::PRIVACY_POLICY, Screen::HOME},
+                                             {Screen::NEWS_ARTICLE, Screen::NEWS}}) {
+            SCOPED_TRACE(id.toStdString());
+            show(id);
+            ASSERT_TRUE(waitUntil([&] { return dialog().isEmpty(); }));
+            if (drawerOpen)
+                drawers.toggleRightDrawer();
+            advance(0.5);
+            fingers().pressKey(Qt::Key_Escape);
+            EXPECT_EQ(screen(), target);
+            advance(0.5);
+            EXPECT_FALSE(drawers.isRightDrawerOpen());
+            drawers.closeDrawers();
+        }
     }
+
+    // Home ignores the key, and leaves the drawer to its cross.
+    show(Screen::HOME);
+    drawers.toggleRightDrawer();
+    advance(0.5);
+    fingers().pressKey(Qt::Key_Escape);
+    advance(0.5);
+    EXPECT_EQ(screen(), Screen::HOME);
+    EXPECT_TRUE(drawers.isRightDrawerOpen());
 }
 
 } // namespace

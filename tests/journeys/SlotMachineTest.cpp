@@ -198,7 +198,7 @@ TEST_F(SlotMachine, APlayThatCannotBeShownIsNotLaunchedOrGoesStraightToItsResult
     config.sm_gameOkaybutton.filename = "missing";
     games().setGameConfig(config);
     playFromHub();
-    EXPECT_EQ(awaitAlert(), "Not avaiable / This game is not available / OK");
+    EXPECT_EQ(awaitAlert(), "Not available / This game is not available / OK");
     tap("OK");
     EXPECT_TRUE(server.requests(RURI_ZU_VAD.launch).empty());
 

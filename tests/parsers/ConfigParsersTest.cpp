@@ -131,6 +131,8 @@ TEST_F(ConfigParsers, ReadsTheSharedSettings)
     labelTexts();
     set("timeout", 10.9);
     set("prevCacheDir", QJsonArray{"old", 7});
+    set("multipleVendors", 1);
+    set("general/misc", jsonObject("{'backBtn': {'path': 'back.png', 'filename': 'back'}}"));
     const AppConfigVO config = appConfig();
     EXPECT_EQ(config.timeout, 10);
     EXPECT_EQ(config.cacheDir, "cacheDir/marlo/");
@@ -143,6 +145,8 @@ TEST_F(ConfigParsers, ReadsTheSharedSettings)
               "general/howItWorks/SalesManagersAndAbove/play");
     EXPECT_EQ(config.playSlotMachineHistoryInfo, "play/SlotMachine/historyInfo");
     EXPECT_EQ(config.playPrizesItem[5].copy, "play/SlotMachine/prizes/item6/copy");
+    EXPECT_TRUE(config.multipleVendors);
+    EXPECT_THAT(config.generalMiscBackBtn, FieldsAre("marlo/back.png", "back"));
     EXPECT_EQ(gameConfig().ls_gameSongNameMarloPro, "game/lane_switch/song/marlopro");
 }
 
@@ -194,6 +198,10 @@ TEST_F(ConfigParsers, AMissingLeafOrGameLeavesItsFieldsUnset)
         set(path, MISSING);
     EXPECT_EQ(appConfig().timeout, 0);
     EXPECT_FALSE(appConfig().homeBackground.isComplete());
+    EXPECT_FALSE(appConfig().multipleVendors);
+    EXPECT_FALSE(appConfig().generalMiscBackBtn.isComplete());
+    set("general/misc", 7);
+    EXPECT_FALSE(appConfig().generalMiscBackBtn.isComplete());
     EXPECT_FALSE(gameConfig().sm_gameSlotup.isComplete());
     EXPECT_TRUE(std::isnan(gameConfig().ls_gameSongVolume));
     EXPECT_FALSE(gameConfig().ls_gameVaryEnemySpeed);

@@ -4,6 +4,8 @@
 #include "events/NavigationEvent.h"
 #include "platform/kit/ScrollContainer.h"
 #include "screens/ContentOverlay.h"
+#include "screens/SubMenu.h"
+#include "screens/SubMenuItem.h"
 #include "support/AppTest.h"
 
 namespace velmora {
@@ -39,6 +41,35 @@ TEST_F(DrawerScreens, TheMenuFollowsTheUsersRightsAfterABrandChange)
     events().dispatchEvent(NavigationEvent(NavigationEvent::BRAND_CHANGED));
     EXPECT_FALSE(shows("NPS") || shows("SWITCH BRAND"));
     EXPECT_NEAR(findText(stage().content(), "LOG OUT")->bottom(), 960, 1);
+}
+
+TEST_F(DrawerScreens, EveryRowCanBeReadAndChosenInAWindowWiderThanTheDesign)
+{
+    for (const QSize window : {QSize(600, 700), QSize(768, 1024), QSize(540, 1320)}) {
+        SCOPED_TRACE(window.width());
+        startSignedIn(standin::accounts::salesExecutive, {.size = window});
+        show(Screen::CONTACT);
+        openMenu();
+        screenshot(QString("menu-%1x%2").arg(window.width()).arg(window.height()));
+        std::vector<const SubMenuItem*> rows;
+        for (const DisplayObject* object : app().getDrawerSubMenuScreen()->findChildren<DisplayObject*>()) {
+            if (const auto* row = dynamic_cast<const SubMenuItem*>(object); row && row->window())
+                rows.push_back(row);
+        }
+        ASSERT_EQ(rows.size(), 12U);
+        std::ranges::sort(rows, {}, [](const SubMenuItem* row) { return row->mapToScene({0, 0}).y(); });
+        double end = 0;
+        for (const SubMenuItem* row : rows) {
+            const QRectF area = row->mapRectToScene(row->boundingRect());
+            EXPECT_GE(area.top(), end);
+            EXPECT_LE(area.bottom(), window.height() + 1);
+            EXPECT_GE(area.left(), (window.width() - stage().stageSize().width()) / 2);
+            end = area.bottom();
+        }
+        tap("IMPORTANT INFORMATION");
+        advance(1);
+        EXPECT_EQ(screen(), Screen::PRIVACY_POLICY);
+    }
 }
 
 TEST_F(DrawerScreens, AChoiceIsAnnouncedOnceAfterTheMenuHasClosed)

@@ -78,7 +78,7 @@ void AppTest::start(const Phone& phone)
                                                               : "LNX 1";
     deviceInfo.topInset = phone.notch > 0 ? std::optional(phone.notch) : std::nullopt;
 
-    m_fingers.emplace(m_stage.emplace(phone.size));
+    m_fingers.emplace(m_stage.emplace(phone.size, QSize(Config::DESIGNED_WIDTH, Config::DESIGNED_HEIGHT)));
     m_app.emplace(stage());
     stage().show();
     stage().requestActivate();

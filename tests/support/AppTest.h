@@ -27,6 +27,7 @@ namespace velmora {
 
 struct Phone {
     RuntimeKind kind = RuntimeKind::Ios;
+    /// The window. One wider than 9:16 holds a 9:16 stage.
     QSize size{540, 960};
     /// In design units.
     int notch = 0;

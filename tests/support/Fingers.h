@@ -8,7 +8,8 @@ class QWindow;
 
 namespace velmora {
 
-/// Sends real touch and key events through a window. Positions are in stage pixels.
+/// Sends real touch and key events through a window. Positions are in the window's pixels, as the display's
+/// are; a stage narrower than the window begins to the right of its left edge.
 class Fingers
 {
 public:

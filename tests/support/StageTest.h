@@ -13,6 +13,10 @@ namespace velmora {
 class StageTest : public testing::Test
 {
 protected:
+    explicit StageTest(QSize window = {375, 600}, QSize widestShape = {})
+        : stage(window, widestShape)
+    {}
+
     void SetUp() override
     {
         stage.show();
@@ -26,7 +30,7 @@ protected:
     }
 
     FrameClock clock;
-    Stage stage{QSize(375, 600)};
+    Stage stage;
     DisplayObject& root = stage.content();
     Fingers fingers{stage};
     Lifetime owner;

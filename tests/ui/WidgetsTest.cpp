@@ -1,4 +1,7 @@
+#include "platform/kit/ScreenNavigator.h"
 #include "platform/text/TextField.h"
+#include "screens/learning/ModuleQuestionButton.h"
+#include "screens/news/Filter.h"
 #include "support/AppTest.h"
 #include "support/TraceRecorder.h"
 #include "ui/Design.h"
@@ -40,6 +43,9 @@ protected:
             0, 700, 0, 0xFF0000, [&](int cell) { fired << QString::number(cell); }, 0, Footer::PLAY);
         root.addAt<HeaderSimple>(0, 850, "Winner", 0x243783, 0x000000, 0xFFFFFF);
         root.addAt<IconMasked>(0, 1000, icon, 23, 26, 133);
+        root.addAt<ModuleQuestionButton>(150, 1080, 400, 100, 2, 'C', "An answer",
+                                         [this](int index) { fired << QString("answer %1").arg(index); });
+        root.addAt<Filter>(30, 1200, [](int) {}).setData({{1, "January"}});
     }
 
     void addEveryWidget() { addEveryWidget(appConfig().generalTopBarLogo.filename, "iconPlay0000"); }
@@ -88,11 +94,20 @@ TEST_F(Widgets, EachFiresByItsOwnRule)
         {{200, 550}, {284, 550}, ""},
         {{415, 750}, {440, 750}, "3"}, // the cell on which it began
         {{415, 701}, {415, 701}, ""},  // the rule lies over the cells
+        {{300, 1130}, {333, 1097}, "answer 2"},
+        {{300, 1130}, {334, 1130}, ""},
+        {{300, 1130}, {300, 1164}, ""},
+        {{400, 1225}, {433, 1200}, "month"},
+        {{400, 1225}, {434, 1225}, ""},
     };
     for (const auto& touch : touches) {
         fired.clear();
         fingers().press(touch.from);
         fingers().release(touch.to);
+        if (dialog() == "picker") {
+            fired << "month";
+            tap("Cancel");
+        }
         EXPECT_EQ(fired.join(','), touch.fires) << touch.from.x() << ',' << touch.from.y();
     }
 }
@@ -119,6 +134,33 @@ TEST_F(Widgets, AMissingPictureLeavesAGapAndATrace)
                 testing::IsSupersetOf({"missing texture: nothing.png", "missing texture: nothing0000"}));
     fingers().tap({660, 100});
     EXPECT_EQ(fired, QStringList{"drawer"});
+}
+
+TEST_F(Widgets, EachSectionCutsItsOwnWatermarkAndSetsItAtTheRightEdge)
+{
+    const struct {
+        QString screen;
+        QString frame;
+        int cutRight, cutTop;
+    } sections[] = {
+        {Screen::NEWS, "iconEngage0000", 25, 20},
+        {Screen::LEARNING, "iconLearn0000", 20, 50},
+        {Screen::PLAY_RUSH_HOUR, "iconPlay0000", 35, 40},
+    };
+    for (const auto& section : sections) {
+        SCOPED_TRACE(section.frame.toStdString());
+        const IconMasked whole(section.frame, 0, 0, px(200));
+        show(section.screen);
+        const auto watermark = [&] {
+            const auto* shown =
+                app().getScreenNavigator()->activeScreen()->findChild<QQuickItem*>("watermark");
+            return shown && shown->window() ? shown->mapRectToScene(shown->boundingRect()) : QRectF();
+        };
+        ASSERT_TRUE(waitUntil([&] { return !watermark().isEmpty(); }));
+        EXPECT_EQ(watermark().size(),
+                  QSizeF(whole.width() - px(section.cutRight), whole.height() - px(section.cutTop)));
+        EXPECT_EQ(watermark().right(), stage().stageSize().width());
+    }
 }
 
 TEST_F(Widgets, ATitleIsShortenedOnlyIfItDoesNotFit)

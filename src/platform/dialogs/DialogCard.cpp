@@ -31,7 +31,7 @@ std::unique_ptr<TextField> paragraph(double width, const QString& text, const Te
 } // namespace
 
 DialogCard::DialogCard(double cardWidth)
-    : Modal(Stage::current().width(), Stage::current().height())
+    : Modal(Stage::current().stageSize().width(), Stage::current().stageSize().height())
 {
     add<Quad>(width(), height(), 0x000000).setOpacity(DIMMING);
     m_body = &add<VerticalLayout>(points(cardWidth - 2 * PADDING), points(GAP));

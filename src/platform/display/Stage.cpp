@@ -1,5 +1,6 @@
 #include "platform/display/Stage.h"
 
+#include "platform/display/Quad.h"
 #include "platform/display/StockItem.h"
 
 #include <QLoggingCategory>
@@ -8,11 +9,24 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <cmath>
+
 namespace velmora {
 
 namespace {
 
 constexpr int MOUSE_ID = -1;
+constexpr QRgb GROUND = 0x202020;
+constexpr QRgb PAPER = 0xFFFFFF;
+
+/// The largest stage no wider than `widestShape` that fills the height of `window`.
+QSize stageWithin(QSize window, QSize widestShape)
+{
+    if (widestShape.isEmpty()
+        || qint64(window.width()) * widestShape.height() <= qint64(window.height()) * widestShape.width())
+        return window;
+    return {int(qint64(window.height()) * widestShape.width() / widestShape.height()), window.height()};
+}
 
 /// The nearest stock item at or above `item` for which `test` holds.
 StockItem* stockItemAround(QQuickItem* item, bool (StockItem::*test)() const = &StockItem::takesTouches)
@@ -47,19 +61,29 @@ void Stage::prepareProcess()
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
-Stage::Stage(QSize size)
+Stage::Stage(QSize window, QSize widestShape)
+    : m_widestShape(widestShape)
+    , m_paper(std::make_unique<Quad>(0, 0, PAPER))
 {
-    setMinimumSize(size);
-    setMaximumSize(size);
-    resize(size);
+    setMinimumSize(window);
+    setMaximumSize(window);
+    resize(window);
+    setColor(GROUND);
     setPersistentGraphics(false);
     setPersistentSceneGraph(false);
+    m_paper->setParentItem(contentItem());
     m_root->setParentItem(contentItem());
+    // Whatever lies off the stage, such as a closed drawer, must not show on the ground, nor be touched
+    // there.
+    m_root->setClip(true);
+    placeStage(window);
 }
 
 Stage::~Stage()
 {
-    m_root.reset(); // while the window is still whole
+    // The layers go while the window is still whole.
+    m_root.reset();
+    m_paper.reset();
 }
 
 Modal& Stage::showModal(std::unique_ptr<Modal> modal)
@@ -116,7 +140,8 @@ bool Stage::event(QEvent* event)
         activated.notify(event->type() == QEvent::FocusIn);
         break;
     case QEvent::Resize:
-        resized.notify(static_cast<QResizeEvent*>(event)->size());
+        placeStage(static_cast<QResizeEvent*>(event)->size());
+        resized.notify(stageSize());
         break;
     default:
         break;
@@ -185,6 +210,18 @@ void Stage::handleKey(QKeyEvent& event)
 DisplayObject* Stage::objectAt(QPointF position) const
 {
     return hitTest(*m_root, position);
+}
+
+void Stage::placeStage(QSize window)
+{
+    const QSize stage = stageWithin(window, m_widestShape);
+    // On whole device pixels, so that pictures stay sharp on a high-density screen.
+    const qreal density = devicePixelRatio();
+    const QPointF origin(std::floor((window.width() - stage.width()) / 2.0 * density) / density, 0);
+    for (DisplayObject* layer : {m_paper.get(), m_root.get()}) {
+        layer->setPosition(origin);
+        layer->setSize(stage);
+    }
 }
 
 void Stage::dropFocus()

@@ -24,16 +24,24 @@ struct KeyPress {
     bool handled = false;
 };
 
-/// The app's window: three layers of display objects, and the input that reaches them. It draws a frame
-/// only when something has changed.
+/// The app's window: three layers of display objects on a stage, and the input that reaches them. It draws a
+/// frame only when something has changed.
+///
+/// The stage fills the window unless the window is wider than the stage's widest shape. It is then the
+/// largest stage of that shape that fits, in the middle of the window, on a plain ground that shows nothing
+/// of the stage and takes no touches. Positions on the display and in touches are the window's own.
 class Stage : public QQuickWindow, public Service<Stage>
 {
 public:
     /// Sets what the allocator, Qt and the web engine must know before the application object is made.
     static void prepareProcess();
 
-    explicit Stage(QSize size);
+    /// The window does not resize. An empty `widestShape` lets the stage fill a window of any shape.
+    explicit Stage(QSize window, QSize widestShape = {});
     ~Stage() override;
+
+    /// What the app lays itself out in, in pixels.
+    [[nodiscard]] QSize stageSize() const { return m_root->size().toSize(); }
 
     /// What the app draws.
     [[nodiscard]] DisplayObject& content() { return *m_content; }
@@ -54,6 +62,7 @@ public:
     /// Keys, as `Qt::Key`, without the repeats of one that is held.
     Signal<KeyPress&> keyPressed;
     Signal<int> keyReleased;
+    /// The stage's new size.
     Signal<QSize> resized;
     Signal<bool> activated;
 
@@ -65,8 +74,11 @@ private:
     void handleKey(QKeyEvent& event);
     [[nodiscard]] DisplayObject* objectAt(QPointF position) const;
     void dropFocus();
+    void placeStage(QSize window);
 
+    QSize m_widestShape;
     std::unique_ptr<QQmlEngine> m_qmlEngine;
+    std::unique_ptr<DisplayObject> m_paper;
     std::unique_ptr<DisplayObject> m_root = std::make_unique<DisplayObject>();
     DisplayObject* m_content = &m_root->add<DisplayObject>();
     DisplayObject* m_nativeLayer = &m_root->add<DisplayObject>();

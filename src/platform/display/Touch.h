@@ -4,7 +4,8 @@
 
 namespace velmora {
 
-/// One step of a finger, or of the mouse. Positions are in stage pixels.
+/// One step of a finger, or of the mouse. Positions are in the window's pixels, which are the scene's:
+/// `mapFromScene` takes them into an object. The stage need not begin at the window's left edge.
 struct Touch {
     /// `Cancelled` takes the place of `Ended` when a scroll container or a dialog takes over.
     enum class Phase { Began, Moved, Ended, Cancelled };

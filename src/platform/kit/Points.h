@@ -10,7 +10,7 @@ namespace velmora {
 [[nodiscard]] inline double points(double length)
 {
     constexpr double STAGE_WIDTH = 375;
-    return std::max(1.0, std::round(length * Stage::current().width() / STAGE_WIDTH));
+    return std::max(1.0, std::round(length * Stage::current().stageSize().width() / STAGE_WIDTH));
 }
 
 } // namespace velmora

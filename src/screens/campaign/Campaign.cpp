@@ -1,6 +1,5 @@
 #include "screens/campaign/Campaign.h"
 
-#include "events/NavigationEvent.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Quad.h"
 #include "platform/text/TextField.h"
@@ -35,7 +34,7 @@ void traceNotices(WebView& page)
 void Campaign::build()
 {
     const Callback goBack = raising("campaignscreen_back");
-    listen(NavigationEvent::ANDROID_BACK_PRESSED, goBack);
+    onBackKey(goBack);
 
     view().add<Quad>(width(), height(), Config::DEFAULT_WHITE);
     const auto& header =

@@ -3,7 +3,6 @@
 #include "parsers/JsonValues.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/Quad.h"
-#include "platform/kit/Drawers.h"
 #include "platform/kit/ScrollContainer.h"
 #include "screens/campaign/CampaignBars.h"
 #include "screens/campaign/CampaignMenuItem.h"
@@ -48,12 +47,6 @@ void CampaignSelection::build()
         [this](const ApiEvent& outcome) {
             showCards(json::toList(outcome.response().value("campaigns"), parseCampaign));
         });
-}
-
-void CampaignSelection::androidBackPressed()
-{
-    app().getDrawerRef()->closeDrawers();
-    homeBtnTriggered();
 }
 
 double CampaignSelection::buildBars()

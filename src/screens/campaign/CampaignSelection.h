@@ -16,7 +16,6 @@ public:
 
 private:
     void build() override;
-    void androidBackPressed() override;
 
     /// Gives the lower edge of the bars.
     [[nodiscard]] double buildBars();

@@ -59,7 +59,7 @@ void BasePlay::checkPlayCredits()
     if (!m_enablePlayBtn)
         alert().singleOption(Copy::NO_CREDITS, Copy::ALL_CREDITS_USED, Copy::OK);
     else if (!isGameAvailable())
-        alert().singleOption(Copy::NOT_AVAILABLE, "This game is not available", Copy::OK);
+        alert().singleOption("Not available", "This game is not available", Copy::OK);
     else if (restorePendingResult())
         offerUpload();
     else

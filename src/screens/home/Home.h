@@ -18,7 +18,7 @@ public:
 
 private:
     void build() override;
-    void androidBackPressed() override {}
+    [[nodiscard]] bool handlesBackKey() const override { return false; }
     void afterFailure() override { logout(); }
 
     // Each of these two gives the bottom of what it has added.

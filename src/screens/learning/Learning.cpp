@@ -25,8 +25,8 @@ constexpr int TITLE_TOP = PADDING;
 constexpr int INTRO_GAP = 10;
 constexpr int INTRO_HEIGHT = 160;
 constexpr int ICON_WIDTH = 200;
-constexpr int ICON_CUT_RIGHT = 35;
-constexpr int ICON_CUT_TOP = 40;
+constexpr int ICON_CUT_RIGHT = 20;
+constexpr int ICON_CUT_TOP = 50;
 
 const std::vector<ModuleVO>& courseModules()
 {

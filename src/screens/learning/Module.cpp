@@ -1,7 +1,6 @@
 #include "screens/learning/Module.h"
 
 #include "constants/Copy.h"
-#include "events/NavigationEvent.h"
 #include "platform/core/FrameClock.h"
 #include "platform/display/Stage.h"
 #include "screens/learning/ModuleQuestion.h"
@@ -45,7 +44,7 @@ void Module::continueInit(const ModuleVO& module)
     buildQuestions(buildUI(module.name));
     m_proceedBtn->bringToFront();
     showNextQuestion();
-    listen(NavigationEvent::ANDROID_BACK_PRESSED, raising(BACK_EVENT));
+    onBackKey(raising(BACK_EVENT));
 }
 
 QRect Module::buildUI(const QString& moduleName)

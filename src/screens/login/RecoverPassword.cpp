@@ -2,7 +2,6 @@
 
 #include "constants/Config.h"
 #include "constants/Copy.h"
-#include "events/NavigationEvent.h"
 #include "screens/login/AccountForm.h"
 #include "services/ApiService.h"
 
@@ -23,7 +22,7 @@ void RecoverPassword::build()
     const TextInput& email = form.addEmailField();
     form.addButton("RESET PASSWORD", [this, &email] { requestPasswordTouched(AccountForm::entry(email)); });
     form.addLink("BACK TO\nLOGIN", Qt::AlignLeft, BACK_LINK_SHARE, raising(BACK));
-    listen(NavigationEvent::ANDROID_BACK_PRESSED, raising(BACK));
+    onBackKey(raising(BACK));
 }
 
 void RecoverPassword::requestPasswordTouched(const QString& email)

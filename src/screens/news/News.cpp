@@ -2,7 +2,6 @@
 
 #include "constants/Copy.h"
 #include "constants/Screen.h"
-#include "platform/kit/Drawers.h"
 #include "platform/kit/ScrollContainer.h"
 #include "screens/news/CategoryStrip.h"
 #include "screens/news/Filter.h"
@@ -19,7 +18,8 @@ namespace {
 
 constexpr int PADDING = Config::DEFAULT_PADDING;
 constexpr int ICON_WIDTH = 200;
-constexpr int ICON_CROP = 20;
+constexpr int ICON_CUT_RIGHT = 25;
+constexpr int ICON_CUT_TOP = 20;
 constexpr int TITLE_TOP = 60;
 constexpr int LIST_GAP = 40;
 constexpr int FILTER_TOP = 10;
@@ -43,12 +43,6 @@ void News::build()
         [this](const ApiEvent& outcome) { showFeed(outcome.response().value("news").toObject()); });
 }
 
-void News::androidBackPressed()
-{
-    app().getDrawerRef()->closeDrawers();
-    homeBtnTriggered();
-}
-
 void News::buildHeading()
 {
     auto strip = std::make_unique<CategoryStrip>();
@@ -56,7 +50,8 @@ void News::buildHeading()
     m_strip->chosen.connect(visit(), [this](int position) { categoryChosen(position); });
     addHeaderMenu(std::move(strip));
 
-    auto& icon = view().add<IconMasked>("iconEngage0000", px(ICON_CROP), px(ICON_CROP), px(ICON_WIDTH));
+    auto& icon =
+        view().add<IconMasked>("iconEngage0000", px(ICON_CUT_RIGHT), px(ICON_CUT_TOP), px(ICON_WIDTH));
     icon.moveTo(width() - icon.width(), body().top());
 
     m_listTitle = &view().addAt<TextField>(

@@ -20,7 +20,6 @@ public:
 
 private:
     void build() override;
-    void androidBackPressed() override;
 
     void buildHeading();
     void buildList();

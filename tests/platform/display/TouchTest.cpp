@@ -88,5 +88,44 @@ TEST_F(Touches, ATapEndsWithinItsToleranceOnEachAxisAndInsideItsArea)
     }
 }
 
+/// 600 x 400 is wider than 9:16, so the stage is 225 x 400, from x 187.
+class WideWindow : public StageTest
+{
+protected:
+    WideWindow()
+        : StageTest({600, 400}, {9, 16})
+    {}
+};
+
+TEST_F(WideWindow, ShowsTheStageInItsMiddleAndOnlyTheStageTakesTouches)
+{
+    constexpr QRgb GROUND = 0x202020;
+    EXPECT_EQ(stage.stageSize(), QSize(225, 400));
+    EXPECT_EQ(root.mapToScene({0, 0}), QPointF(187, 0));
+
+    std::string heard;
+    auto& wide = root.addAt<Quad>(-100, 0, 1000, 400, 0xFF0000);
+    wide.onTouch([&](const Touch& touch) { heard += {'w', "BMEC"[int(touch.phase)], ' '}; });
+    auto& leaf = root.addAt<Quad>(10, 20, 30, 30, 0x0000FF);
+    QPointF where;
+    leaf.onTouch([&](const Touch& touch) { where = leaf.mapFromScene(touch.position); });
+
+    for (const QPointF beside : {QPointF(186, 200), QPointF(412, 200), QPointF(20, 30)}) {
+        fingers.tap(beside);
+        QTest::mouseClick(&stage, Qt::LeftButton, {}, beside.toPoint());
+    }
+    EXPECT_EQ(heard, "");
+    EXPECT_EQ(pixel(186, 200), GROUND);
+    EXPECT_EQ(pixel(187, 200), 0xFF0000U);
+    EXPECT_EQ(pixel(411, 200), 0xFF0000U);
+    EXPECT_EQ(pixel(412, 200), GROUND);
+
+    fingers.press({187 + 15, 25});
+    fingers.release({187 + 39, 49});
+    EXPECT_EQ(where, QPointF(29, 29));
+    fingers.tap({187, 200});
+    EXPECT_EQ(heard, "wB wE ");
+}
+
 } // namespace
 } // namespace velmora

@@ -15,8 +15,8 @@ Steering::Steering(double width, double height)
 void Steering::touched(const Touch& touch)
 {
     if (touch.phase == Touch::Phase::Began)
-        m_touchState = touch.start.x() < width() / 2 ? LaneSwitchPlay::LEFT_TOUCH_DOWN
-                                                     : LaneSwitchPlay::RIGHT_TOUCH_DOWN;
+        m_touchState = mapFromScene(touch.start).x() < width() / 2 ? LaneSwitchPlay::LEFT_TOUCH_DOWN
+                                                                   : LaneSwitchPlay::RIGHT_TOUCH_DOWN;
     else if (touch.phase != Touch::Phase::Moved)
         straighten();
 }
