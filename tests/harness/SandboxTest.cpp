@@ -37,8 +37,8 @@ TEST(Isolated, LeavesNeitherItsFoldersNorItsKeyringBehind)
     ASSERT_EQ(printed.size(), 6) << printed.join(' ').toStdString();
     const QString home = printed[0], runtime = printed[1], keyring = printed[3];
     EXPECT_TRUE(home.startsWith(QDir::tempPath() + "/velmora-isolated.")) << home.toStdString();
-    EXPECT_EQ(QFileInfo(home).path(), QFileInfo(runtime).path());
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(home).path()));
+    EXPECT_FALSE(QFileInfo::exists(runtime));
     EXPECT_FALSE(QFileInfo::exists("/proc/" + keyring)) << "the keyring still runs";
     EXPECT_EQ(printed.mid(4), (QList<QByteArray>{"status", "3"}));
 }
