@@ -28,8 +28,8 @@ cpp_files() {
     find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0
 }
 
-# drive SCRIPT BUILD_FOLDER: runs a script of tools/drive with a display and a session bus of its own.
+# drive SCRIPT BUILD_FOLDER: runs a script of tools/drive with folders, a display, a session bus and a keyring
+# of its own.
 drive() {
-    xvfb-run --auto-servernum --server-args '-screen 0 1280x1024x24' \
-        dbus-run-session -- /usr/bin/python3 "tools/drive/$1.py" "$2"
+    scripts/isolated --display 1280x1024 --bus /usr/bin/python3 "tools/drive/$1.py" "$2"
 }

@@ -1,4 +1,5 @@
 #include "platform/display/Stage.h"
+#include "support/KnownNoise.h"
 #include "support/Sandbox.h"
 
 #include <QGuiApplication>
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
 
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("VELMORA_TEST_PLATFORM", "offscreen").toUtf8());
+    velmora::knownNoise::silence();
     const velmora::Sandbox sandbox;
     velmora::Stage::prepareProcess();
     const QGuiApplication application(argc, argv);

@@ -1,6 +1,7 @@
 #include "support/ChildProcess.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -14,7 +15,8 @@ QByteArray run(const QString& program, const QStringList& arguments)
 {
     const QTemporaryDir runtimeFolder;
     QProcessEnvironment environment;
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+    for (const char* name :
+         {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "TMPDIR"})
         environment.insert(name, qEnvironmentVariable(name));
     environment.insert("PATH", QCoreApplication::applicationDirPath() + ':' + qEnvironmentVariable("PATH"));
     environment.insert("XDG_RUNTIME_DIR", runtimeFolder.path());
@@ -42,7 +44,9 @@ QByteArray runScript(const QString& script)
 
 QByteArray runScriptOnNewBus(const QString& script)
 {
-    return run("dbus-run-session", {"--", "sh", "-ec", script});
+    // A sandbox keeps HOME in its "home" folder, as scripts/isolated does in the folder of its --home.
+    const QString sandbox = QFileInfo(qEnvironmentVariable("HOME")).path();
+    return run(testProgram("isolated"), {"--bus", "--home", sandbox, "sh", "-ec", script});
 }
 
 } // namespace velmora

@@ -6,22 +6,31 @@ namespace velmora {
 
 Sandbox::Sandbox()
 {
-    // Without a user-dirs.dirs file, the documents folder lies in HOME.
     const std::pair<QByteArray, QString> folders[] = {{"HOME", "home"},
                                                       {"XDG_CONFIG_HOME", "config"},
                                                       {"XDG_DATA_HOME", "data"},
-                                                      {"XDG_CACHE_HOME", "cache"}};
+                                                      {"XDG_CACHE_HOME", "cache"},
+                                                      {"XDG_STATE_HOME", "state"},
+                                                      {"XDG_RUNTIME_DIR", "runtime"},
+                                                      {"TMPDIR", "tmp"}};
     for (const auto& [variable, name] : folders) {
-        QDir(path()).mkdir(name);
-        m_previous[variable] = qgetenv(variable);
-        qputenv(variable, QFile::encodeName(m_folder.filePath(name)));
+        // The runtime folder must be the user's alone, or Qt and the bus refuse it.
+        QDir(path()).mkdir(name, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        set(variable, m_folder.filePath(name));
     }
+    set("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_folder.filePath("runtime/bus"));
 }
 
 Sandbox::~Sandbox()
 {
     for (const auto& [variable, value] : m_previous)
         value.isNull() ? qunsetenv(variable) : qputenv(variable, value);
+}
+
+void Sandbox::set(const QByteArray& variable, const QString& value)
+{
+    m_previous[variable] = qgetenv(variable);
+    qputenv(variable, QFile::encodeName(value));
 }
 
 QStringList Sandbox::filesContaining(const QString& text) const

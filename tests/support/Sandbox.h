@@ -6,8 +6,11 @@
 
 namespace velmora {
 
-/// Points the XDG folders, the documents folder included, into an empty temporary folder for as long as it
-/// lives. Child processes inherit it.
+/// Gives the process, for as long as it lives, a HOME, XDG folders, a runtime folder and a temporary folder
+/// inside one empty temporary folder, laid out as scripts/isolated lays out its own: home, config, data,
+/// cache, state, runtime and tmp. Without a user-dirs.dirs file, the documents folder lies in HOME. The
+/// session bus is one that nobody serves, so that nothing reaches the user's. Child processes inherit it all,
+/// and whatever is made later in the temporary folder, a nested sandbox included, goes when the sandbox does.
 class Sandbox
 {
 public:
@@ -22,6 +25,8 @@ public:
     [[nodiscard]] QStringList filesContaining(const QString& text) const;
 
 private:
+    void set(const QByteArray& variable, const QString& value);
+
     QTemporaryDir m_folder;
     std::map<QByteArray, QByteArray> m_previous;
 };

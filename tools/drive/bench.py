@@ -56,9 +56,6 @@ def measure_from_outside(build):
         return Program(build / "bare_window")
 
     with installation(build) as launch:
-        subprocess.run(
-            ["gnome-keyring-daemon", "--unlock", "--components=secrets"], input=b"bench", stdout=subprocess.DEVNULL, check=True
-        )
         compare_launches("Launch to the sign-in screen", launch, launch_bare, "LOGIN", 1.5)
         with launch() as app:
             sign_in(app)

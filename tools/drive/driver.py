@@ -1,4 +1,5 @@
-"""Runs the built programs from outside, as a user would: under an X server, with xdotool."""
+"""Runs the built programs from outside, as a user would: under an X server, with xdotool.
+It expects the folders, display, bus and keyring of its own that scripts/isolated gives it."""
 
 import contextlib
 import json
@@ -18,16 +19,19 @@ TRACE_RULES = "velmora*.debug=true;qt.scenegraph.time.renderloop.debug=true"
 PATIENCE = 60
 
 
+if "VELMORA_ISOLATED" not in os.environ:
+    raise SystemExit("Run this through scripts/isolated --display WIDTHxHEIGHT --bus, as scripts/smoke does.")
+
+
 class Program:
     """A running program whose trace can be waited for. Times count from its launch."""
 
-    def __init__(self, *command):
+    def __init__(self, *command, environment=None):
         self._lines = queue.Queue()
         self._seen = []
         self._launch = time.perf_counter()
-        self.process = subprocess.Popen(
-            command, stderr=subprocess.PIPE, text=True, env=os.environ | {"QT_LOGGING_RULES": TRACE_RULES}
-        )
+        environment = (environment or os.environ) | {"QT_LOGGING_RULES": TRACE_RULES}
+        self.process = subprocess.Popen(command, stderr=subprocess.PIPE, text=True, env=environment)
         threading.Thread(target=self._read, daemon=True).start()
 
     def __enter__(self):
@@ -77,11 +81,11 @@ def xdotool(*arguments):
 
 @contextlib.contextmanager
 def installation(build):
-    """Starts the stand-in server and empty data folders, and gives a function that launches the app."""
+    """Starts the stand-in server and empty data folders, and gives a function that launches the app with them.
+    The keyring stays the one of the run."""
     with tempfile.TemporaryDirectory() as home:
-        os.environ["HOME"] = home
-        for folder in ("CONFIG", "DATA", "CACHE"):
-            os.environ[f"XDG_{folder}_HOME"] = f"{home}/{folder.lower()}"
+        folders = ("CONFIG", "DATA", "CACHE", "STATE")
+        environment = os.environ | {"HOME": home} | {f"XDG_{name}_HOME": f"{home}/{name.lower()}" for name in folders}
         settings = Path(home, "settings.json")
         server = subprocess.Popen([build / "velmora-standin", "--write-settings", settings], stdout=subprocess.DEVNULL)
         try:
@@ -92,7 +96,9 @@ def installation(build):
             # Without a push service, Home asks no question.
             values = json.loads(settings.read_text())
             settings.write_text(json.dumps({key: values[key] for key in values if not key.startswith("PUSH")}))
-            yield lambda: Program(build / "velmora", "--settings", settings, "--device", "ios", "--size", "540x960")
+            yield lambda: Program(
+                build / "velmora", "--settings", settings, "--device", "ios", "--size", "540x960", environment=environment
+            )
         finally:
             server.terminate()
             server.wait()

@@ -1,5 +1,7 @@
 #include "platform/storage/ImageCodec.h"
 
+#include "support/KnownNoise.h"
+
 #include <QBuffer>
 
 #include <gmock/gmock.h>
@@ -49,8 +51,10 @@ TEST(ImageCodec, RefusesOtherKindsDamageAndHugePictures)
     for (const QByteArray& bytes :
          {QByteArray(), QByteArray("<html>"), bitmap.data(), encodePng(huge),
           encodePng(filled({64, 64}, Qt::red)).first(70), encodeJpeg(filled({64, 64}, Qt::red)).chopped(20),
-          QByteArray("\xff\xd8\xff")})
+          QByteArray("\xff\xd8\xff")}) {
+        const knownNoise::QuietStandardError quiet;
         EXPECT_TRUE(decodeImage(bytes, {8, 8}).isNull()) << bytes.size();
+    }
 }
 
 std::optional<PngPixels> decodeWithoutQt(const QByteArray& bytes)

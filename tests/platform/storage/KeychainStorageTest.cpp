@@ -12,7 +12,6 @@ TEST(KeychainStorage, KeepsTheLastSecretOfEachServerInARealKeyring)
 {
     const Sandbox sandbox;
     EXPECT_EQ(runScriptOnNewBus(R"(
-        printf password | gnome-keyring-daemon --unlock --components=secrets >/dev/null
         keyring_client https://a/ early '' token-of-a
         keyring_client https://b/ token-of-b
         keyring_client https://a/ ''

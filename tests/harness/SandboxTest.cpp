@@ -1,0 +1,47 @@
+#include "support/Sandbox.h"
+
+#include "support/ChildProcess.h"
+
+#include <QStandardPaths>
+
+#include <gmock/gmock.h>
+
+namespace velmora {
+namespace {
+
+TEST(Sandbox, HoldsEveryFolderThatATestWritesIn)
+{
+    const Sandbox sandbox;
+    QTemporaryDir made;
+    for (const QString& folder :
+         {QStandardPaths::writableLocation(QStandardPaths::HomeLocation),
+          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+          QStandardPaths::writableLocation(QStandardPaths::CacheLocation),
+          qEnvironmentVariable("XDG_STATE_HOME"),
+          QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), QDir::tempPath(), made.path()})
+        EXPECT_TRUE(folder.startsWith(sandbox.path() + '/')) << folder.toStdString();
+    EXPECT_EQ(QFile::permissions(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+                  & (QFile::ReadGroup | QFile::ReadOther),
+              QFile::Permissions());
+}
+
+TEST(Isolated, LeavesNeitherItsFoldersNorItsKeyringBehind)
+{
+    const QList<QByteArray> printed = runScript(R"(
+        isolated --bus sh -ec 'echo "$HOME"; echo "$XDG_RUNTIME_DIR"
+            dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+                org.freedesktop.DBus.GetConnectionUnixProcessID string:org.freedesktop.secrets'
+        isolated sh -c 'exit 3' || echo "status $?")")
+                                          .simplified()
+                                          .split(' ');
+    ASSERT_EQ(printed.size(), 6) << printed.join(' ').toStdString();
+    const QString home = printed[0], runtime = printed[1], keyring = printed[3];
+    EXPECT_TRUE(home.startsWith(QDir::tempPath() + "/velmora-isolated.")) << home.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(home).path()));
+    EXPECT_FALSE(QFileInfo::exists(runtime));
+    EXPECT_FALSE(QFileInfo::exists("/proc/" + keyring)) << "the keyring still runs";
+    EXPECT_EQ(printed.mid(4), (QList<QByteArray>{"status", "3"}));
+}
+
+} // namespace
+} // namespace velmora
