@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <iostream>
-#include <iterator>
 
 namespace velmora::knownNoise {
 
@@ -24,23 +22,18 @@ void filter(QtMsgType type, const QMessageLogContext& context, const QString& li
 
 bool isKnown(const QString& line)
 {
-    static const QString LINES[] = {
-        "QWebEngineCertificateError is neither a QObject, nor default- and copy-constructible. You should "
-        "not use "
-        "it as a QML type.",
-        "QWebEngineFullScreenRequest is neither a QObject, nor default- and copy-constructible. You should "
-        "not use "
-        "it as a QML type.",
-        "QWebEngineLoadingInfo is neither a QObject, nor default- and copy-constructible. You should not use "
-        "it as "
-        "a QML type.",
-        "No suitable graphics backend found",
-        "Sandboxing disabled by user.",
-        "libpng error: Read Error",
-    };
+    static const QStringList LINES = [] {
+        QStringList lines{"No suitable graphics backend found", "Sandboxing disabled by user.",
+                          "libpng error: Read Error"};
+        for (const char* type :
+             {"QWebEngineCertificateError", "QWebEngineFullScreenRequest", "QWebEngineLoadingInfo"})
+            lines << QString(type)
+                         + " is neither a QObject, nor default- and copy-constructible. You should not "
+                           "use it as a QML type.";
+        return lines;
+    }();
     // Some of them end with a line break of their own.
-    const QString bare = line.endsWith('\n') ? line.chopped(1) : line;
-    return std::find(std::begin(LINES), std::end(LINES), bare) != std::end(LINES);
+    return LINES.contains(line.endsWith('\n') ? line.chopped(1) : line);
 }
 
 QString withoutKnownLines(const QString& text)
