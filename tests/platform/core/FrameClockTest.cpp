@@ -107,8 +107,22 @@ TEST(RealTimeClock, CatchesUpOnlyALittleAfterASuspension)
     EXPECT_GE(clock.milliseconds(), resumed + 100);
 }
 
+/// How often the UI thread woke up while waiting for `length`.
+int wakeUpsDuring(std::chrono::milliseconds length)
+{
+    QObject counter;
+    int wakeUps = 0;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, &counter,
+                     [&] { ++wakeUps; });
+    waitFor(length);
+    return wakeUps;
+}
+
 TEST(RealTimeClock, SleepsOnceNothingAnimates)
 {
+    // Whatever else the process runs wakes it too, as when the whole suite runs in one process.
+    const int elsewhere = wakeUpsDuring(500ms);
+
     RealTimeClock clock;
     Lifetime owner;
     int updates = 0;
@@ -119,13 +133,8 @@ TEST(RealTimeClock, SleepsOnceNothingAnimates)
     ASSERT_TRUE(waitUntil([&] { return done; }));
     EXPECT_GT(updates, 1);
     waitFor(50ms);
-
-    QObject counter;
-    int wakeUps = 0;
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, &counter,
-                     [&] { ++wakeUps; });
-    waitFor(500ms);
-    EXPECT_LT(wakeUps, 10);
+    // Frames would wake it some thirty times.
+    EXPECT_LT(wakeUpsDuring(500ms), elsewhere + 10);
 }
 
 } // namespace
