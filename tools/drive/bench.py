@@ -56,7 +56,7 @@ def measure_from_outside(build):
         return Program(build / "bare_window")
 
     with installation(build) as launch:
-        compare_launches("Launch to the sign-in screen", launch, launch_bare, "LOGIN", 1.5)
+        compare_launches("Launch to the sign-in screen", launch, launch_bare, "LOGIN", 1.3)
         with launch() as app:
             sign_in(app)
             time.sleep(1)  # for the keyring
