@@ -74,7 +74,8 @@ void BasePlay::offerUpload()
 
 void BasePlay::launchGame()
 {
-    // The request owns this, so it also ends when a purged clock leaves the launch without an outcome.
+    // The request owns this. It outlives the time-out, since the grant may still come, and ends when no grant
+    // can come any more, also when a purged clock leaves the launch without an outcome.
     const auto inFlight = std::make_shared<Lifetime>();
     m_launch = inFlight->token();
     const auto storePlay = [this, inFlight](const ApiEvent& outcome) {
