@@ -226,6 +226,32 @@ TEST_P(LaunchAndUpload, ALaunchGrantedAfterASignOutIsOfferedToWhoeverSignsInNext
     EXPECT_EQ(creditsSpent(), 1);
 }
 
+TEST_P(LaunchAndUpload, TheStoredPlayOfTheLastCreditIsOfferedBeforeThereAreNoCredits)
+{
+    startSignedIn(USER, DESKTOP);
+    forgetStored();
+    server.setCredits(USER, game.game, 1);
+    openHub(game.hub);
+    tapPlay();
+    ASSERT_TRUE(reaches(game.gameScreen));
+    const std::optional<GameResultVO> launched = game.stored();
+    ASSERT_TRUE(launched);
+
+    startSignedIn(USER, DESKTOP); // the app was closed during the play
+    openHub(game.hub);
+    tapPlay();
+    ASSERT_EQ(awaitAlert(), OFFER);
+    tap("Upload");
+    ASSERT_TRUE(reaches(game.hub));
+    EXPECT_EQ(server.requests(game.upload).at(0).json().value("gamePlayID"), launched->gamePlayID);
+    EXPECT_FALSE(game.stored());
+
+    ASSERT_TRUE(waitUntil([&] { return textsOf(page()).count("-") < 3; }));
+    tapPlay();
+    EXPECT_EQ(awaitAlert(), "No credits / You have no credits left to play the game / OK");
+    EXPECT_EQ(server.requests(game.launch).size(), 1);
+}
+
 TEST_P(LaunchAndUpload, AFailedLaunchStoresNothingAndIsNotSentAgain)
 {
     startSignedIn();

@@ -56,12 +56,13 @@ void BasePlay::checkPlayCredits()
     if (isBusy() || m_launch.alive())
         return;
 
-    if (!m_enablePlayBtn)
+    // A stored result goes first, whatever the credits: it may be the play of the last one.
+    if (isGameAvailable() && restorePendingResult())
+        offerUpload();
+    else if (!m_enablePlayBtn)
         alert().singleOption(Copy::NO_CREDITS, Copy::ALL_CREDITS_USED, Copy::OK);
     else if (!isGameAvailable())
         alert().singleOption("Not available", "This game is not available", Copy::OK);
-    else if (restorePendingResult())
-        offerUpload();
     else
         launchGame();
 }
