@@ -80,10 +80,8 @@ void BaseScreen::checkInternet(Callback successCallback, Callback failCallback)
 
 bool BaseScreen::beginRequest(ApiClient& client, Outcome succeeded, Outcome record)
 {
-    client.onOutcome(lifetime(), [record = std::move(record)](const ApiEvent& outcome) {
-        if (record && outcome.type == ApiEvent::REQUEST_SUCCESS)
-            record(outcome);
-    });
+    if (record)
+        client.onSuccess(lifetime(), std::move(record));
     const auto ended = [this, succeeded = std::move(succeeded)](const ApiEvent& outcome) {
         m_spinner.hide();
         if (outcome.type == ApiEvent::REQUEST_SUCCESS)

@@ -70,7 +70,8 @@ protected:
 
     /// Shows the spinner while `send` uses a new `Client`. Every outcome but a success gets the reactions
     /// below. `record` is for what the server has done for good: it hears a success before `succeeded` does,
-    /// and even if the screen has been left. It is released once no outcome can come any more.
+    /// even if the screen has been left, and even after the time-out of a request that outlives it (a
+    /// launch). It is released once no success can come any more.
     template <typename Client>
     void request(const std::function<void(Client&)>& send, const Outcome& succeeded,
                  const Outcome& record = {})

@@ -13,13 +13,18 @@ void ApiClient::onOutcome(Lifetime& owner, std::function<void(const ApiEvent&)> 
     m_subscribers->connect(owner, std::move(listener));
 }
 
+void ApiClient::onSuccess(Lifetime& owner, std::function<void(const ApiEvent&)> listener)
+{
+    m_successListeners->connect(owner, std::move(listener));
+}
+
 void ApiClient::postRequest(const Endpoint& endpoint, const QJsonObject& body, CannedReply canned,
-                            ApiExchange::ResponseCheck isUsable)
+                            ApiExchange::ResponseCheck isUsable, LateSuccess late)
 {
     if (m_isTestData)
         answerAtOnce(ApiEvent(ApiEvent::REQUEST_SUCCESS, canned()));
     else
-        newExchange()->postRequest(endpoint.url(), body, isUsable);
+        newExchange(late)->postRequest(endpoint.url(), body, isUsable);
 }
 
 void ApiClient::answerAtOnce(const ApiEvent& outcome)
@@ -27,9 +32,14 @@ void ApiClient::answerAtOnce(const ApiEvent& outcome)
     reporter()(outcome);
 }
 
-std::shared_ptr<ApiExchange> ApiClient::newExchange()
+std::shared_ptr<ApiExchange> ApiClient::newExchange(LateSuccess late)
 {
-    return std::make_shared<ApiExchange>(reporter());
+    if (late == LateSuccess::Dropped)
+        return std::make_shared<ApiExchange>(reporter());
+    // Past its time-out the request has had its outcome, so only a success may still be heard, and only here.
+    return std::make_shared<ApiExchange>(
+        reporter(),
+        [listeners = m_successListeners](const ApiEvent& outcome) { listeners->notify(outcome); });
 }
 
 QJsonValue ApiClient::text(const QString& value)
@@ -47,8 +57,10 @@ QJsonObject ApiClient::userBody(const QString& token, int userID, QJsonObject me
 ApiExchange::Report ApiClient::reporter() const
 {
     // Requests overlap, so the event controller is for onlookers only: there an outcome names no request.
-    return [subscribers = m_subscribers](const ApiEvent& outcome) {
+    return [subscribers = m_subscribers, successListeners = m_successListeners](const ApiEvent& outcome) {
         AppController::getInstance().getEventController().dispatchEvent(outcome);
+        if (outcome.type == ApiEvent::REQUEST_SUCCESS)
+            successListeners->notify(outcome);
         subscribers->notify(outcome);
     };
 }

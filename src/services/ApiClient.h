@@ -19,19 +19,29 @@ public:
     /// `listener` hears the outcome of this client's request and of no other, unless `owner` has ended.
     void onOutcome(Lifetime& owner, std::function<void(const ApiEvent&)> listener);
 
+    /// `listener` hears this client's request succeed, before the listeners of `onOutcome` do, unless `owner`
+    /// has ended. A launch outlives its time-out, and this alone hears it if it succeeds afterwards.
+    void onSuccess(Lifetime& owner, std::function<void(const ApiEvent&)> listener);
+
     /// Whether this client gives canned replies instead of asking the server.
     [[nodiscard]] bool isTestData() const { return m_isTestData; }
 
 protected:
     using CannedReply = QJsonObject (*)();
 
+    /// What becomes of a success that comes after the time-out.
+    enum class LateSuccess {
+        Dropped,
+        Kept, ///< Only for what the server cannot take back, such as a launch that spends a credit.
+    };
+
     explicit ApiClient(bool isTestData);
     ~ApiClient() = default;
 
     void postRequest(const Endpoint& endpoint, const QJsonObject& body, CannedReply canned,
-                     ApiExchange::ResponseCheck isUsable = nullptr);
+                     ApiExchange::ResponseCheck isUsable = nullptr, LateSuccess late = LateSuccess::Dropped);
     void answerAtOnce(const ApiEvent& outcome);
-    [[nodiscard]] std::shared_ptr<ApiExchange> newExchange();
+    [[nodiscard]] std::shared_ptr<ApiExchange> newExchange(LateSuccess late = LateSuccess::Dropped);
 
     /// A text as a member of a body: null if it is missing.
     [[nodiscard]] static QJsonValue text(const QString& value);
@@ -42,8 +52,11 @@ protected:
 private:
     [[nodiscard]] ApiExchange::Report reporter() const;
 
+    using Listeners = Signal<const ApiEvent&>;
+
     bool m_isTestData;
-    std::shared_ptr<Signal<const ApiEvent&>> m_subscribers = std::make_shared<Signal<const ApiEvent&>>();
+    std::shared_ptr<Listeners> m_subscribers = std::make_shared<Listeners>();
+    std::shared_ptr<Listeners> m_successListeners = std::make_shared<Listeners>();
 };
 
 } // namespace velmora

@@ -17,7 +17,8 @@ using std::chrono::seconds;
 
 constexpr seconds DEFAULT_TIME_OUT{10};
 
-/// How long after its time-out the network gives up a silent exchange whose time-out was purged.
+/// How long after its time-out the network gives up a silent exchange: one whose time-out was purged, or one
+/// that outlives its time-out.
 constexpr seconds GRACE{30};
 
 seconds timeOut()
@@ -46,8 +47,9 @@ void logRequest(const QString& step, const QString& url, const QJsonObject& memb
 
 } // namespace
 
-ApiExchange::ApiExchange(Report report)
+ApiExchange::ApiExchange(Report report, Report lateSuccess)
     : m_report(std::move(report))
+    , m_lateSuccess(std::move(lateSuccess))
 {}
 
 /// Makes `function` a callback that owns this exchange, and that is silent once the run has ended.
@@ -96,7 +98,7 @@ void ApiExchange::send(const char* step, const QString& url, const QJsonObject& 
     const seconds delay = timeOut();
     const auto timedOut = [this, delay] {
         logRequest("timeOut", m_responseURL, {{"timeout", qint64(delay.count())}});
-        finish(ApiEvent(ApiEvent::REQUEST_TIMEOUT));
+        reportTimeOut();
     };
     FrameClock::current().delayCall(m_inFlight, static_cast<double>(delay.count()), keepingAlive(timedOut));
 
@@ -147,9 +149,26 @@ void ApiExchange::validateQueryStringRequestResponse()
         finish(ApiEvent(ApiEvent::REQUEST_SUCCESS, {{"message", m_responseURL.split("?message=").last()}}));
 }
 
+void ApiExchange::reportTimeOut()
+{
+    if (!m_lateSuccess) {
+        finish(ApiEvent(ApiEvent::REQUEST_TIMEOUT));
+        return;
+    }
+    // The network side stays open, until the reply comes or the network gives up.
+    Report lateSuccess = [keep = std::exchange(m_lateSuccess, {})](const ApiEvent& outcome) {
+        if (outcome.type == ApiEvent::REQUEST_SUCCESS)
+            keep(outcome);
+    };
+    std::exchange(m_report, std::move(lateSuccess))(ApiEvent(ApiEvent::REQUEST_TIMEOUT));
+}
+
 void ApiExchange::finish(const ApiEvent& outcome)
 {
+    // The clock keeps a cancelled time-out, and with it this exchange, until it falls due: not so the
+    // listeners.
     m_inFlight.end();
+    m_lateSuccess = nullptr;
     std::exchange(m_report, {})(outcome);
 }
 

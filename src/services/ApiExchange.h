@@ -17,7 +17,10 @@ public:
     /// Says whether the `response` of an accepted reply holds what the request cannot do without.
     using ResponseCheck = bool (*)(const QJsonObject& response);
 
-    explicit ApiExchange(Report report);
+    /// `report` hears the one outcome. With `lateSuccess`, the time-out does not end the exchange: a success
+    /// that comes after it goes to `lateSuccess`, and nothing else of the late reply goes anywhere. That is
+    /// for a request whose effect the server cannot take back, such as a launch that spends a credit.
+    explicit ApiExchange(Report report, Report lateSuccess = {});
 
     /// Posts `body` and judges the reply by its envelope.
     void postRequest(const QString& url, const QJsonObject& body, ResponseCheck isUsable);
@@ -35,9 +38,11 @@ private:
               std::function<void(const QByteArray&)> completed);
     void validateResponse(const QByteArray& body, ResponseCheck isUsable);
     void validateQueryStringRequestResponse();
+    void reportTimeOut();
     void finish(const ApiEvent& outcome);
 
     Report m_report;
+    Report m_lateSuccess;
     QString m_responseURL;
     Lifetime m_inFlight;
 };

@@ -33,7 +33,7 @@ void GameApiService::getGameDashboardLaneSwitch(const QString& token, int userID
 void GameApiService::submitGameLaunchLaneSwitch(const QString& token, int userID, int brandID)
 {
     postRequest(ApiUrl::SUBMIT_GAME_LAUNCH_LANE_SWITCH, userBody(token, userID, {{"brandID", brandID}}),
-                canned::laneSwitchLaunch, namesThePlay);
+                canned::laneSwitchLaunch, namesThePlay, LateSuccess::Kept);
 }
 
 void GameApiService::submitGameResultLaneSwitch(const QString& token, int userID, int gamePlayID, bool win,
@@ -52,7 +52,7 @@ void GameApiService::getGameDataSlotMachine(const QString& token, int userID, in
 void GameApiService::submitGameLaunchSlotMachine(const QString& token, int userID, int brandID)
 {
     postRequest(ApiUrl::SUBMIT_GAME_LAUNCH_SLOT_MACHINE, userBody(token, userID, {{"brandID", brandID}}),
-                canned::slotMachineLaunch, namesThePlay);
+                canned::slotMachineLaunch, namesThePlay, LateSuccess::Kept);
 }
 
 void GameApiService::submitGameResultSlotMachine(const QString& token, int userID, int gamePlayID, bool win,

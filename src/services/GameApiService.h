@@ -5,7 +5,7 @@
 namespace velmora {
 
 /// The client of the two games' web services. A request ends in `REQUEST_SUCCESS`, `REQUEST_FAIL` or
-/// `REQUEST_TIMEOUT`.
+/// `REQUEST_TIMEOUT`. A launch can still be granted after its time-out, and then only `onSuccess` hears it.
 class GameApiService : public ApiClient
 {
 public:

@@ -164,6 +164,94 @@ TEST_P(LaunchAndUpload, ALaunchThatEndsWithoutAnOutcomeDoesNotBlockTheHubForGood
     EXPECT_EQ(creditsSpent(), 2);
 }
 
+TEST_P(LaunchAndUpload, ALaunchGrantedAfterItsTimeOutIsStoredAndOpensNothing)
+{
+    startSignedIn(USER, DESKTOP);
+    openHub(game.hub);
+    grantPlay(73103, true);
+    tapPlay();
+    ASSERT_TRUE(receives(game.launch));
+    advance(app().getAppConfig()->timeout);
+    ASSERT_EQ(awaitAlert(), TIMED_OUT);
+
+    server.release(game.launch);
+    ASSERT_TRUE(waitUntil([&] { return game.stored().has_value(); }));
+    EXPECT_EQ(game.stored(), GameResultVO{.gamePlayID = 73103});
+    waitFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(screen(), game.hub);
+    EXPECT_EQ(awaitAlert(), TIMED_OUT);
+    tap("OK");
+    EXPECT_EQ(screen(), Screen::LOGIN);
+    EXPECT_EQ(dialog(), "");
+    EXPECT_EQ(creditsSpent(), 1);
+}
+
+TEST_P(LaunchAndUpload, ALaunchGrantedAfterASignOutIsOfferedToWhoeverSignsInNext)
+{
+    const standin::Account& next = standin::accounts::manager;
+    startSignedIn(USER, DESKTOP);
+    openHub(game.hub);
+    grantPlay(73103, true);
+    tapPlay();
+    ASSERT_TRUE(receives(game.launch));
+    advance(app().getAppConfig()->timeout);
+    ASSERT_EQ(awaitAlert(), TIMED_OUT);
+    tap("OK");
+    ASSERT_EQ(screen(), Screen::LOGIN);
+
+    // Until the grant comes or can come no more, Play launches nothing.
+    signIn(next);
+    openHub(game.hub);
+    tapPlay();
+    waitFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(dialog(), "");
+    server.release(game.launch);
+    ASSERT_TRUE(waitUntil([&] { return game.stored().has_value(); }));
+    waitFor(std::chrono::milliseconds(100));
+    ASSERT_EQ(screen(), game.hub);
+    EXPECT_EQ(dialog(), "");
+
+    tapPlay();
+    ASSERT_EQ(awaitAlert(), OFFER);
+    tap("Upload");
+    ASSERT_TRUE(reaches(game.hub));
+    EXPECT_EQ(server.requests(game.upload).at(0).json(), QJsonObject({{"token", server.token(next)},
+                                                                      {"userID", next.id},
+                                                                      {"gamePlayID", 73103},
+                                                                      {"win", false},
+                                                                      {"score", 0},
+                                                                      {"time", 0}}));
+    EXPECT_FALSE(game.stored());
+    EXPECT_EQ(server.requests(game.launch).size(), 1);
+    EXPECT_EQ(creditsSpent(), 1);
+}
+
+TEST_P(LaunchAndUpload, TheStoredPlayOfTheLastCreditIsOfferedBeforeThereAreNoCredits)
+{
+    startSignedIn(USER, DESKTOP);
+    forgetStored();
+    server.setCredits(USER, game.game, 1);
+    openHub(game.hub);
+    tapPlay();
+    ASSERT_TRUE(reaches(game.gameScreen));
+    const std::optional<GameResultVO> launched = game.stored();
+    ASSERT_TRUE(launched);
+
+    startSignedIn(USER, DESKTOP); // the app was closed during the play
+    openHub(game.hub);
+    tapPlay();
+    ASSERT_EQ(awaitAlert(), OFFER);
+    tap("Upload");
+    ASSERT_TRUE(reaches(game.hub));
+    EXPECT_EQ(server.requests(game.upload).at(0).json().value("gamePlayID"), launched->gamePlayID);
+    EXPECT_FALSE(game.stored());
+
+    ASSERT_TRUE(waitUntil([&] { return textsOf(page()).count("-") < 3; }));
+    tapPlay();
+    EXPECT_EQ(awaitAlert(), "No credits / You have no credits left to play the game / OK");
+    EXPECT_EQ(server.requests(game.launch).size(), 1);
+}
+
 TEST_P(LaunchAndUpload, AFailedLaunchStoresNothingAndIsNotSentAgain)
 {
     startSignedIn();

@@ -270,6 +270,57 @@ TEST_F(Requests, ABrokenConnectionOrALateReplyLeavesItToTheTimeOut)
     }
 }
 
+TEST_F(Requests, OnlyALaunchIsHeardAfterItsTimeOutAndOnlyIfItIsGranted)
+{
+    using Operation = void (GameApiService::*)(const QString&, int, int);
+    const struct {
+        Route endpoint;
+        Operation operation;
+        std::optional<standin::Reply> reply;
+        std::size_t grants;
+    } cases[] = {
+        {Route::LaneSwitchLaunch, &GameApiService::submitGameLaunchLaneSwitch, std::nullopt, 1},
+        {Route::SlotMachineLaunch, &GameApiService::submitGameLaunchSlotMachine, std::nullopt, 1},
+        {Route::SlotMachineLaunch, &GameApiService::submitGameLaunchSlotMachine,
+         standin::Reply::failure("No credits"), 0},
+        {Route::LaneSwitchDashboard, &GameApiService::getGameDashboardLaneSwitch, std::nullopt, 0},
+    };
+    int raised = 0;
+    for (const QLatin1String type :
+         {ApiEvent::REQUEST_SUCCESS, ApiEvent::REQUEST_FAIL, ApiEvent::REQUEST_TIMEOUT})
+        app().getEventController().addEventListener(type, owner, [&] { ++raised; });
+
+    for (const auto& [endpoint, operation, reply, grants] : cases) {
+        SCOPED_TRACE(int(endpoint));
+        raised = 0;
+        outcomes.clear();
+        std::vector<ApiEvent> successes;
+        server.clearRequests();
+        server.inject(endpoint, {.reply = reply, .held = true});
+        {
+            GameApiService client;
+            client.onOutcome(owner, [this](const ApiEvent& outcome) { outcomes.push_back(outcome); });
+            client.onSuccess(owner, [&](const ApiEvent& outcome) { successes.push_back(outcome); });
+            (client.*operation)(token, USER_ID, 2);
+        }
+        ASSERT_TRUE(arrives(endpoint));
+        clock.advance(10);
+        ASSERT_THAT(outcomes, SizeIs(1));
+        EXPECT_EQ(outcomes[0].type, ApiEvent::REQUEST_TIMEOUT);
+
+        server.release(endpoint);
+        if (grants > 0) {
+            ASSERT_TRUE(waitUntil([&] { return !successes.empty(); }));
+            EXPECT_NE(successes[0].response().value("gamePlayID").toInt(), 0);
+        } else {
+            waitFor(std::chrono::milliseconds(200));
+        }
+        EXPECT_THAT(successes, SizeIs(grants));
+        EXPECT_THAT(outcomes, SizeIs(1));
+        EXPECT_EQ(raised, 1);
+    }
+}
+
 TEST_F(Requests, APurgedRequestStillGetsItsReplyAndWithoutOneIsReleased)
 {
     startNews();

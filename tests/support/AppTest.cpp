@@ -89,14 +89,19 @@ void AppTest::startSignedIn(const standin::Account& account, const Phone& phone,
 {
     protectedStorage.secret.clear();
     start(phone);
-    const UserVO user = userOf(account, server.token(account));
-    app().setUser(user);
-    app().saveUser(user);
     app().setNotchHeight(phone.notch);
-    app().setSelectedBrandID(brandID != 0 ? brandID : account.brandIds.value(0));
+    signIn(account, brandID);
     loadPackage();
     app().getDrawerRef()->setRightDrawer(*app().getDrawerSubMenuScreen());
     app().getDrawerRef()->setBottomDrawer(*app().getDrawerContentOverlayScreen());
+}
+
+void AppTest::signIn(const standin::Account& account, int brandID)
+{
+    const UserVO user = userOf(account, server.token(account));
+    app().setUser(user);
+    app().saveUser(user);
+    app().setSelectedBrandID(brandID != 0 ? brandID : account.brandIds.value(0));
 }
 
 void AppTest::loadPackage()

@@ -49,6 +49,9 @@ protected:
     void startSignedIn(const standin::Account& account = standin::accounts::salesExecutive,
                        const Phone& phone = {}, int brandID = 0);
 
+    /// Puts in place the user and the brand that signing in would, in the app as it runs.
+    void signIn(const standin::Account& account, int brandID = 0);
+
     /// Enters a screen directly.
     void show(const QString& screenID);
 

@@ -23,6 +23,26 @@ int parsePort(const QString& text)
     return port;
 }
 
+/// From "TEXT=SECONDS": holds the reply to the first request whose path contains TEXT for SECONDS, then sends
+/// it. A demo uses it to let a reply come after the app's time-out.
+FaultHook delayOnce(const QString& option)
+{
+    const QString text = option.section('=', 0, -2);
+    bool valid = false;
+    const double seconds = option.section('=', -1).toDouble(&valid);
+    if (text.isEmpty() || !valid || seconds < 0 || seconds > 3600) {
+        throw std::runtime_error("not TEXT=SECONDS: " + option.toStdString());
+    }
+    const std::chrono::milliseconds delay(qRound64(seconds * 1000));
+    return [text, delay, used = false](const Request& request) mutable -> std::optional<Fault> {
+        if (used || !request.path.contains(text)) {
+            return std::nullopt;
+        }
+        used = true;
+        return Fault{.delay = delay};
+    };
+}
+
 /// The file appears whole or not at all, so a script can take it as the sign that we are listening.
 void writeSettings(const StandInServer& server, const QString& path)
 {
@@ -64,14 +84,21 @@ int main(int argc, char* argv[])
     const QCommandLineOption port("port", "Listen on port <N> instead of a free one.", "N", "0");
     const QCommandLineOption settings("write-settings", "Write the app's settings to <FILE> once listening.",
                                       "FILE");
+    const QCommandLineOption delay("delay-once",
+                                   "Hold the reply to the first request whose path contains <TEXT> for "
+                                   "<SECONDS>, then send it.",
+                                   "TEXT=SECONDS");
     QCommandLineParser parser;
     parser.setApplicationDescription("Plays VELMORA's servers on loopback until it is interrupted.");
     parser.addHelpOption();
-    parser.addOptions({port, settings});
+    parser.addOptions({port, settings, delay});
     parser.process(application);
 
     try {
-        const StandInServer server(parsePort(parser.value(port)));
+        StandInServer server(parsePort(parser.value(port)));
+        if (parser.isSet(delay)) {
+            server.setFaultHook(delayOnce(parser.value(delay)));
+        }
         printWelcome(server);
         if (parser.isSet(settings)) {
             writeSettings(server, parser.value(settings));

@@ -56,12 +56,13 @@ void BasePlay::checkPlayCredits()
     if (isBusy() || m_launch.alive())
         return;
 
-    if (!m_enablePlayBtn)
+    // A stored result goes first, whatever the credits: it may be the play of the last one.
+    if (isGameAvailable() && restorePendingResult())
+        offerUpload();
+    else if (!m_enablePlayBtn)
         alert().singleOption(Copy::NO_CREDITS, Copy::ALL_CREDITS_USED, Copy::OK);
     else if (!isGameAvailable())
         alert().singleOption("Not available", "This game is not available", Copy::OK);
-    else if (restorePendingResult())
-        offerUpload();
     else
         launchGame();
 }
@@ -74,7 +75,8 @@ void BasePlay::offerUpload()
 
 void BasePlay::launchGame()
 {
-    // The request owns this, so it also ends when a purged clock leaves the launch without an outcome.
+    // The request owns this. It outlives the time-out, since the grant may still come, and ends when no grant
+    // can come any more, also when a purged clock leaves the launch without an outcome.
     const auto inFlight = std::make_shared<Lifetime>();
     m_launch = inFlight->token();
     const auto storePlay = [this, inFlight](const ApiEvent& outcome) {

@@ -32,7 +32,8 @@ protected:
 
     virtual void executeLaunch(GameApiService& client) const = 0;
 
-    /// These store a play that the server has granted. The hub may have been left by then.
+    /// These store a play that the server has granted. The hub may have been left by then, and the launch may
+    /// have timed out.
     virtual void storeDownloadedGameDataSpin(const QJsonObject& /*reply*/) const {}
     virtual void initGameState(int gamePlayID) const = 0;
 
@@ -48,7 +49,8 @@ private:
     GameType m_gameType;
     QString m_eventPrefix;
     bool m_enablePlayBtn = false;
-    /// Alive while a launch can still be granted, which may be long after the visit that sent it.
+    /// Alive while a launch can still be granted, which may be after its time-out and long after the visit
+    /// that sent it.
     Lifetime::Token m_launch;
 };
 
