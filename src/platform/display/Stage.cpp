@@ -162,8 +162,11 @@ void Stage::handlePointer(QPointerEvent& event)
     for (const QEventPoint& point : event.points()) {
         const bool pressed = point.state() == QEventPoint::Pressed;
         DisplayObject* target = pressed ? objectAt(point.scenePosition()) : nullptr;
-        if (pressed && (event.type() == QEvent::TouchBegin || event.type() == QEvent::MouseButtonPress))
-            m_gestureReachesQt = stockItemAround(target) != nullptr;
+        if (pressed && (event.type() == QEvent::TouchBegin || event.type() == QEvent::MouseButtonPress)) {
+            const StockItem* stock = stockItemAround(target);
+            m_gestureReachesQt = stock != nullptr;
+            m_mouseIsFinger = stock && stock->takesMouseAsFinger();
+        }
         steps.push_back({event.isSinglePointEvent() ? MOUSE_ID : point.id(), point.state(),
                          point.scenePosition(),
                          stockItemAround(target, &StockItem::claimsTouches) != nullptr});
@@ -171,8 +174,10 @@ void Stage::handlePointer(QPointerEvent& event)
 
     const auto* mouse = dynamic_cast<const QMouseEvent*>(&event);
     const bool hovers = event.type() == QEvent::MouseMove && mouse && mouse->buttons() == Qt::NoButton;
-    if (hovers || m_gestureReachesQt)
+    if (hovers)
         QQuickWindow::event(&event);
+    else if (m_gestureReachesQt)
+        passOn(event);
     event.accept();
     if (!isFinger(event))
         return;
@@ -188,6 +193,16 @@ void Stage::handlePointer(QPointerEvent& event)
             if (DisplayObject* target = objectAt(step.position))
                 m_touches.begin(step.id, step.position, *target);
         }
+    }
+}
+
+void Stage::passOn(QPointerEvent& event)
+{
+    const auto* mouse = dynamic_cast<const QMouseEvent*>(&event);
+    if (!mouse || !m_mouseIsFinger) {
+        QQuickWindow::event(&event);
+    } else if (const std::unique_ptr<QTouchEvent> touch = m_mouseFinger.touchFor(*mouse)) {
+        QQuickWindow::event(touch.get());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Service.h"
+#include "platform/display/MouseFinger.h"
 #include "platform/display/TouchDispatcher.h"
 
 #include <QQuickWindow>
@@ -71,6 +72,7 @@ protected:
 
 private:
     void handlePointer(QPointerEvent& event);
+    void passOn(QPointerEvent& event);
     void handleKey(QKeyEvent& event);
     [[nodiscard]] DisplayObject* objectAt(QPointF position) const;
     void dropFocus();
@@ -85,6 +87,8 @@ private:
     DisplayObject* m_modalLayer = &m_root->add<DisplayObject>();
     TouchDispatcher m_touches;
     bool m_gestureReachesQt = false;
+    MouseFinger m_mouseFinger;
+    bool m_mouseIsFinger = false;
 };
 
 } // namespace velmora

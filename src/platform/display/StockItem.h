@@ -20,6 +20,9 @@ public:
     /// Whether the next touch is the wrapped item's alone, and hidden from the display list.
     [[nodiscard]] virtual bool claimsTouches() const { return false; }
 
+    /// Whether the wrapped item is to take the mouse's left button as a finger, and no other button.
+    [[nodiscard]] virtual bool takesMouseAsFinger() const { return false; }
+
     /// How the QML side, which knows this object as `host`, reports to its wrapper.
     Q_INVOKABLE void report(const QString& notice, const QVariant& value = {});
 

@@ -20,6 +20,9 @@ public:
     /// Makes a hidden view that goes with `owner`.
     static WebView& open(DisplayObject& owner, const QRectF& area, const Options& options);
 
+    /// A page is scrolled by a drag, as on a phone, not selected.
+    [[nodiscard]] bool takesMouseAsFinger() const override { return true; }
+
     void load(const QUrl& address);
     void stop();
     void runScript(const QString& script);

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs/DrawnDialogs.h"
 #include "standin/StandInServer.h"
+#include "support/Mouse.h"
 #include "support/ShownText.h"
 #include "support/StageTest.h"
 
@@ -21,8 +22,38 @@ protected:
         view.failed.connect(owner, [&](int) { ++failures; });
     }
 
+    /// What `expression` comes to in the page, as a text.
+    QString answer(const QString& expression)
+    {
+        const qsizetype heard = messages.size();
+        view.runScript("velmora.postMessage('answer ' + (" + expression + "))");
+        const bool answered =
+            waitUntil([&] { return messages.size() > heard && messages.last().startsWith("answer "); });
+        EXPECT_TRUE(answered) << expression.toStdString();
+        return answered ? messages.takeLast().mid(7) : QString();
+    }
+
+    /// Shows a page of `body`, whose first 80 pixels must be a button that posts "pressed", and clicks the
+    /// button until the engine takes input.
+    void showPage(const QString& body)
+    {
+        server.inject(standin::Endpoint::Ping,
+                      {.reply = standin::Reply::html(
+                           "<!DOCTYPE html><body style='margin:0;font:20px sans-serif'>" + body)});
+        view.load(QUrl(server.root() + "api/ping.html"));
+        ASSERT_TRUE(waitUntil([&] { return completions == 1; }));
+        view.setVisible(true);
+        ASSERT_TRUE(waitUntil([&] {
+            mouse.click({187, 140});
+            return waitUntil([&] { return messages.contains("pressed"); }, std::chrono::milliseconds(500));
+        }));
+    }
+
+    [[nodiscard]] int scrolled() { return answer("Math.round(scrollY)").toInt(); }
+
     standin::StandInServer server;
     DrawnDialogs dialogs;
+    Mouse mouse{stage};
     DisplayObject& screen = root.add<DisplayObject>();
     WebView& view = WebView::open(screen, {0, 100, 375, 400}, {});
     QStringList messages;
@@ -53,6 +84,34 @@ TEST_F(WebViews, APagePostsMessagesRunsScriptsAndTakesTouches)
 
     screen.dispose();
     EXPECT_EQ(pixel(100, 300), 0xFFFFFFU);
+}
+
+TEST_F(WebViews, TheMouseScrollsAndTapsAPageAsAFinger)
+{
+    showPage(
+        R"html(<button style="width:100%;height:80px" onclick="velmora.postMessage('pressed')">Press</button>
+        <script>for (let row = 0; row < 100; ++row) document.write(`<p>Row ${row} of a long page</p>`)</script>)html");
+
+    // A drag that rests before it lets go moves the page as far as the pointer, less a touch's slop.
+    mouse.drag({50, 450}, {50, 150});
+    const int dragged = scrolled();
+    EXPECT_THAT(dragged, testing::AllOf(testing::Ge(250), testing::Le(300)));
+    EXPECT_EQ(answer("getSelection()"), "");
+
+    mouse.flick({50, 450}, {50, 350});
+    EXPECT_TRUE(waitUntil([&] { return scrolled() > dragged + 200; }));
+
+    // The wheel still scrolls, once the fling is over.
+    int flung = scrolled();
+    ASSERT_TRUE(waitUntil([&] {
+        waitFor(std::chrono::milliseconds(100));
+        const int before = std::exchange(flung, scrolled());
+        return before == flung;
+    }));
+    QWheelEvent wheel({187, 300}, stage.mapToGlobal(QPointF(187, 300)), {}, {0, 360}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&stage, &wheel);
+    EXPECT_TRUE(waitUntil([&] { return scrolled() < flung; }));
 }
 
 TEST_F(WebViews, APageKeepsNothingOnDisk)
