@@ -44,6 +44,8 @@ WebEngineView {
     // Handling this also keeps the page's console, which names its address, off standard error.
     onJavaScriptConsoleMessage: (level, message) => host.report("console", message)
     onContextMenuRequested: request => request.accepted = true
+    // The engine's own handles, for a selection in a field, crash it.
+    touchHandleDelegate: Component { Item {} }
     onTooltipRequested: request => request.accepted = true
     onNewWindowRequested: request => {
         if (request.userInitiated)

@@ -114,6 +114,22 @@ TEST_F(WebViews, TheMouseScrollsAndTapsAPageAsAFinger)
     EXPECT_TRUE(waitUntil([&] { return scrolled() < flung; }));
 }
 
+TEST_F(WebViews, TheMouseTypesIntoAndHoldsAFieldOfAPageAsAFinger)
+{
+    showPage(
+        R"html(<button style="width:100%;height:80px" onclick="velmora.postMessage('pressed')">Press</button>
+        <input style="width:100%;height:40px;font-size:30px">)html");
+
+    mouse.click({187, 200});
+    ASSERT_TRUE(waitUntil([&] { return answer("document.activeElement.tagName") == "INPUT"; }));
+    fingers.type("a");
+    EXPECT_TRUE(waitUntil([&] { return answer("document.activeElement.value") == "a"; }));
+
+    // The engine has handles drawn at the text of a field that a finger rests on.
+    mouse.hold({10, 200}, std::chrono::seconds(1));
+    EXPECT_EQ(answer("document.activeElement.value"), "a");
+}
+
 TEST_F(WebViews, APageKeepsNothingOnDisk)
 {
     const QString mark = "kept-" + QString::number(QDateTime::currentMSecsSinceEpoch());
