@@ -28,6 +28,16 @@ WebEngineView {
             sourceCode: bridgeScript,
             injectionPoint: WebEngineScript.DocumentCreation,
             worldId: WebEngineScript.MainWorld
+        }, {
+            // A finger that rests on a page would select the words under it, and the mouse is a finger here.
+            // The text of a field stays selectable.
+            sourceCode: `(() => {
+                const sheet = new CSSStyleSheet();
+                sheet.replaceSync(":root { user-select: none }");
+                document.adoptedStyleSheets = [...document.adoptedStyleSheets, sheet];
+            })();`,
+            injectionPoint: WebEngineScript.DocumentCreation,
+            worldId: WebEngineScript.ApplicationWorld
         }]
     }
 

@@ -98,6 +98,9 @@ TEST_F(WebViews, TheMouseScrollsAndTapsAPageAsAFinger)
     EXPECT_THAT(dragged, testing::AllOf(testing::Ge(250), testing::Le(300)));
     EXPECT_EQ(answer("getSelection()"), "");
 
+    mouse.hold({50, 300}, std::chrono::seconds(1));
+    EXPECT_EQ(answer("getSelection()"), "");
+
     mouse.flick({50, 450}, {50, 350});
     EXPECT_TRUE(waitUntil([&] { return scrolled() > dragged + 200; }));
 
