@@ -12,6 +12,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
+constexpr std::chrono::milliseconds FRAME = 16ms;
+
 /// Milliseconds on one clock for the whole run, so that the times of two tests' events never go back.
 int now()
 {
@@ -23,15 +25,6 @@ int now()
     return int(clock.elapsed());
 }
 
-/// In steps about a frame apart.
-void moveInSteps(Mouse& mouse, QPointF from, QPointF to, int steps)
-{
-    for (int step = 1; step <= steps; ++step) {
-        waitFor(16ms);
-        mouse.move(from + (to - from) * step / steps);
-    }
-}
-
 } // namespace
 
 Mouse::Mouse(QWindow& window)
@@ -41,18 +34,18 @@ Mouse::Mouse(QWindow& window)
 void Mouse::press(QPointF position)
 {
     m_buttons = Qt::LeftButton;
-    send(QEvent::MouseButtonPress, position);
+    send(QEvent::MouseButtonPress, position, now());
 }
 
 void Mouse::move(QPointF position)
 {
-    send(QEvent::MouseMove, position);
+    send(QEvent::MouseMove, position, now());
 }
 
 void Mouse::release(QPointF position)
 {
     m_buttons = Qt::NoButton;
-    send(QEvent::MouseButtonRelease, position);
+    send(QEvent::MouseButtonRelease, position, now());
 }
 
 void Mouse::click(QPointF position)
@@ -72,7 +65,7 @@ void Mouse::hold(QPointF position, std::chrono::milliseconds hold)
 void Mouse::drag(QPointF from, QPointF to)
 {
     press(from);
-    moveInSteps(*this, from, to, 20);
+    moveInSteps(from, to, 20);
     waitFor(300ms);
     release(to);
 }
@@ -80,17 +73,27 @@ void Mouse::drag(QPointF from, QPointF to)
 void Mouse::flick(QPointF from, QPointF to)
 {
     press(from);
-    moveInSteps(*this, from, to, 4);
-    release(to);
+    moveInSteps(from, to, 4);
+    m_buttons = Qt::NoButton;
+    send(QEvent::MouseButtonRelease, to, m_time);
 }
 
-void Mouse::send(QEvent::Type type, QPointF position)
+void Mouse::moveInSteps(QPointF from, QPointF to, int steps)
 {
-    // What Qt Test's own helpers call, but with the real time: the web engine tells a fling from a drag by
-    // the events' times.
+    const int start = m_time;
+    for (int step = 1; step <= steps; ++step) {
+        waitFor(FRAME);
+        send(QEvent::MouseMove, from + (to - from) * step / steps, start + step * int(FRAME.count()));
+    }
+}
+
+void Mouse::send(QEvent::Type type, QPointF position, int time)
+{
+    // What Qt Test's own helpers call, but with times that the web engine can tell a fling from a drag by.
+    m_time = time;
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     qt_handleMouseEvent(&m_window, position, m_window.mapToGlobal(position), m_buttons, button, type,
-                        Qt::NoModifier, now());
+                        Qt::NoModifier, time);
     QCoreApplication::processEvents();
 }
 

@@ -9,8 +9,8 @@ class QWindow;
 
 namespace velmora {
 
-/// Sends real mouse events through a window, with its left button, stamped with the time at which they are
-/// sent, as a desktop's would be. Positions are in stage pixels.
+/// Sends real mouse events through a window, with its left button. A desktop stamps each event with the time
+/// at which the hand moved, however late the app takes it, and so does this. Positions are in stage pixels.
 class Mouse
 {
 public:
@@ -30,10 +30,13 @@ public:
     void flick(QPointF from, QPointF to);
 
 private:
-    void send(QEvent::Type type, QPointF position);
+    /// Moves in `steps` a frame apart, stamped a frame apart however long the steps take to send.
+    void moveInSteps(QPointF from, QPointF to, int steps);
+    void send(QEvent::Type type, QPointF position, int time);
 
     QWindow& m_window;
     Qt::MouseButtons m_buttons = Qt::NoButton;
+    int m_time = 0;
 };
 
 } // namespace velmora
