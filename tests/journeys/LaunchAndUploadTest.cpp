@@ -36,6 +36,18 @@ protected:
                       {.edit = [=](QJsonObject& reply) { reply["gamePlayID"] = gamePlayID; }, .held = held});
     }
 
+    /// Leaves the server holding the grant of play 73103 past the launch's time-out, whose alert is up.
+    void launchPastItsTimeOut()
+    {
+        startSignedIn(USER, DESKTOP);
+        openHub(game.hub);
+        grantPlay(73103, true);
+        tapPlay();
+        ASSERT_TRUE(receives(game.launch));
+        advance(app().getAppConfig()->timeout);
+        ASSERT_EQ(awaitAlert(), TIMED_OUT);
+    }
+
     /// The credits that the server took, once any launch still on its way has had time to arrive.
     int creditsSpent()
     {
@@ -166,13 +178,7 @@ TEST_P(LaunchAndUpload, ALaunchThatEndsWithoutAnOutcomeDoesNotBlockTheHubForGood
 
 TEST_P(LaunchAndUpload, ALaunchGrantedAfterItsTimeOutIsStoredAndOpensNothing)
 {
-    startSignedIn(USER, DESKTOP);
-    openHub(game.hub);
-    grantPlay(73103, true);
-    tapPlay();
-    ASSERT_TRUE(receives(game.launch));
-    advance(app().getAppConfig()->timeout);
-    ASSERT_EQ(awaitAlert(), TIMED_OUT);
+    ASSERT_NO_FATAL_FAILURE(launchPastItsTimeOut());
 
     server.release(game.launch);
     ASSERT_TRUE(waitUntil([&] { return game.stored().has_value(); }));
@@ -189,13 +195,7 @@ TEST_P(LaunchAndUpload, ALaunchGrantedAfterItsTimeOutIsStoredAndOpensNothing)
 TEST_P(LaunchAndUpload, ALaunchGrantedAfterASignOutIsOfferedToWhoeverSignsInNext)
 {
     const standin::Account& next = standin::accounts::manager;
-    startSignedIn(USER, DESKTOP);
-    openHub(game.hub);
-    grantPlay(73103, true);
-    tapPlay();
-    ASSERT_TRUE(receives(game.launch));
-    advance(app().getAppConfig()->timeout);
-    ASSERT_EQ(awaitAlert(), TIMED_OUT);
+    ASSERT_NO_FATAL_FAILURE(launchPastItsTimeOut());
     tap("OK");
     ASSERT_EQ(screen(), Screen::LOGIN);
 
