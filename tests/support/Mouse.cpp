@@ -50,9 +50,7 @@ void Mouse::release(QPointF position)
 
 void Mouse::click(QPointF position)
 {
-    press(position);
-    waitFor(50ms);
-    release(position);
+    hold(position, 50ms);
 }
 
 void Mouse::hold(QPointF position, std::chrono::milliseconds hold)
