@@ -25,9 +25,11 @@ TEST(Sandbox, HoldsEveryFolderThatATestWritesIn)
               QFile::Permissions());
 }
 
-TEST(Isolated, LeavesNeitherItsFoldersNorItsKeyringBehind)
+// Its standard error goes with the rest, so that a line that the bus or the keyring prints breaks the count.
+TEST(Isolated, LeavesNeitherItsFoldersNorItsKeyringBehindAndPrintsNothingOfItsOwn)
 {
     const QList<QByteArray> printed = runScript(R"(
+        exec 2>&1
         isolated --bus sh -ec 'echo "$HOME"; echo "$XDG_RUNTIME_DIR"
             dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
                 org.freedesktop.DBus.GetConnectionUnixProcessID string:org.freedesktop.secrets'
