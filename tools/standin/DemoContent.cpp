@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QLocale>
 
+#include <atomic>
 #include <stdexcept>
 
 namespace velmora::standin {
@@ -62,9 +63,23 @@ std::optional<QJsonObject> findById(const QJsonValue& list, int id)
     return std::nullopt;
 }
 
+namespace {
+
+/// The Julian day of the pinned today; 0 while none is pinned.
+std::atomic<qint64> s_pinnedToday{0};
+
+} // namespace
+
 QString dateText(int daysFromToday, const QString& format)
 {
-    return QLocale::c().toString(QDate::currentDate().addDays(daysFromToday), format);
+    const qint64 pinned = s_pinnedToday;
+    const QDate today = pinned != 0 ? QDate::fromJulianDay(pinned) : QDate::currentDate();
+    return QLocale::c().toString(today.addDays(daysFromToday), format);
+}
+
+void pinToday(const QDate& day)
+{
+    s_pinnedToday = day.toJulianDay();
 }
 
 } // namespace velmora::standin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -34,5 +35,9 @@ struct DemoContent {
 
 /// The content counts its days from today, so that it never goes stale. Negative days are past.
 [[nodiscard]] QString dateText(int daysFromToday, const QString& format = "dd/MM/yyyy");
+
+/// Makes `day` the today of the content from now on, so that pictures of it are the same on any day.
+/// Safe while the server runs.
+void pinToday(const QDate& day);
 
 } // namespace velmora::standin

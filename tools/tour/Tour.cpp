@@ -1,6 +1,7 @@
 // Saves a picture of every screen, for two brands and two phones, in the folder VELMORA_SCREENSHOTS.
 
 #include "constants/BrandID.h"
+#include "standin/DemoContent.h"
 #include "state/GameController.h"
 #include "support/AppTest.h"
 
@@ -16,6 +17,8 @@ class Tour : public AppTest
 protected:
     void walkThrough(const Phone& phone, int brandID)
     {
+        // The README's pictures change only when the app does, not with the dates of the demo's news.
+        standin::pinToday(QDate(2026, 12, 29));
         m_prefix = QString("%1-brand%2-").arg(phone.size.width()).arg(brandID);
         protectedStorage.secret.clear();
         start(phone);
