@@ -129,12 +129,16 @@ TEST_F(WebViews, TheMouseTypesIntoAndHoldsAFieldOfAPageAsAFinger)
 
     mouse.click({187, 200});
     ASSERT_TRUE(waitUntil([&] { return answer("document.activeElement.tagName") == "INPUT"; }));
-    fingers.type("a");
-    EXPECT_TRUE(waitUntil([&] { return answer("document.activeElement.value") == "a"; }));
+    // A burst, as a person types one: the keys go out one after another, without waiting for the page.
+    const QString typed = "Twelve cars, 3 vans & a bus!";
+    fingers.type(typed);
+    QString received;
+    EXPECT_TRUE(waitUntil([&] { return (received = answer("document.activeElement.value")) == typed; }))
+        << "received " << received.toStdString();
 
     // The engine has handles drawn at the text of a field that a finger rests on.
     mouse.hold({10, 200}, std::chrono::seconds(1));
-    EXPECT_EQ(answer("document.activeElement.value"), "a");
+    EXPECT_EQ(answer("document.activeElement.value"), typed);
 }
 
 TEST_F(WebViews, APageKeepsNothingOnDisk)
