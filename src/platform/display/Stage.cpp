@@ -45,6 +45,23 @@ bool isFinger(const QPointerEvent& event)
     return !mouse || mouse->button() == Qt::LeftButton || event.type() == QEvent::MouseMove;
 }
 
+/// The stage's layers, which show what they hold on whole device pixels only. They start on one, but at a
+/// fractional density their far edge may fall inside one, which the app's own pictures cover in part or not
+/// at all, and which a web page, drawn by its engine in whole device pixels, would fill.
+class StageArea : public DisplayObject
+{
+public:
+    [[nodiscard]] QRectF clipRect() const override
+    {
+        const qreal density = window() ? window()->devicePixelRatio() : 1;
+        const auto inWholePixels = [density](qreal length) {
+            constexpr qreal ROUNDING = 1e-6; // so that an edge on a pixel's border stays there
+            return std::floor(length * density + ROUNDING) / density;
+        };
+        return {0, 0, inWholePixels(width()), inWholePixels(height())};
+    }
+};
+
 } // namespace
 
 void Stage::prepareProcess()
@@ -64,6 +81,7 @@ void Stage::prepareProcess()
 Stage::Stage(QSize window, QSize widestShape)
     : m_widestShape(widestShape)
     , m_paper(std::make_unique<Quad>(0, 0, PAPER))
+    , m_root(std::make_unique<StageArea>())
 {
     setMinimumSize(window);
     setMaximumSize(window);
@@ -230,7 +248,8 @@ DisplayObject* Stage::objectAt(QPointF position) const
 void Stage::placeStage(QSize window)
 {
     const QSize stage = stageWithin(window, m_widestShape);
-    // On whole device pixels, so that pictures stay sharp on a high-density screen.
+    // On whole device pixels, so that pictures stay sharp on a high-density screen, and so that the layers'
+    // clip ends on one.
     const qreal density = devicePixelRatio();
     const QPointF origin(std::floor((window.width() - stage.width()) / 2.0 * density) / density, 0);
     for (DisplayObject* layer : {m_paper.get(), m_root.get()}) {

@@ -81,7 +81,7 @@ private:
     QSize m_widestShape;
     std::unique_ptr<QQmlEngine> m_qmlEngine;
     std::unique_ptr<DisplayObject> m_paper;
-    std::unique_ptr<DisplayObject> m_root = std::make_unique<DisplayObject>();
+    std::unique_ptr<DisplayObject> m_root;
     DisplayObject* m_content = &m_root->add<DisplayObject>();
     DisplayObject* m_nativeLayer = &m_root->add<DisplayObject>();
     DisplayObject* m_modalLayer = &m_root->add<DisplayObject>();

@@ -1,6 +1,7 @@
 #include "platform/web/WebView.h"
 
 #include "platform/dialogs/DrawnDialogs.h"
+#include "platform/display/Quad.h"
 #include "standin/StandInServer.h"
 #include "support/Mouse.h"
 #include "support/ShownText.h"
@@ -8,6 +9,9 @@
 
 #include <QDateTime>
 #include <QDirIterator>
+
+#include <cmath>
+#include <optional>
 
 namespace velmora {
 namespace {
@@ -125,12 +129,16 @@ TEST_F(WebViews, TheMouseTypesIntoAndHoldsAFieldOfAPageAsAFinger)
 
     mouse.click({187, 200});
     ASSERT_TRUE(waitUntil([&] { return answer("document.activeElement.tagName") == "INPUT"; }));
-    fingers.type("a");
-    EXPECT_TRUE(waitUntil([&] { return answer("document.activeElement.value") == "a"; }));
+    // A burst, as a person types one: the keys go out one after another, without waiting for the page.
+    const QString typed = "Twelve cars, 3 vans & a bus!";
+    fingers.type(typed);
+    QString received;
+    EXPECT_TRUE(waitUntil([&] { return (received = answer("document.activeElement.value")) == typed; }))
+        << "received " << received.toStdString();
 
     // The engine has handles drawn at the text of a field that a finger rests on.
     mouse.hold({10, 200}, std::chrono::seconds(1));
-    EXPECT_EQ(answer("document.activeElement.value"), "a");
+    EXPECT_EQ(answer("document.activeElement.value"), typed);
 }
 
 TEST_F(WebViews, APageKeepsNothingOnDisk)
@@ -164,6 +172,66 @@ TEST_F(WebViews, AnErrorStatusIsAFailedLoad)
     view.load(QUrl(server.root() + "api/ping.html"));
     ASSERT_TRUE(waitUntil([&] { return completions + failures > 0; }));
     EXPECT_EQ(completions, 0);
+}
+
+/// 500 x 600 is wider than 9:16, so the stage is 337 pixels wide, in the middle of a dark ground: at a
+/// density of 1.5, 505.5 device pixels.
+class WebViewsOnAWideWindow : public StageTest
+{
+protected:
+    WebViewsOnAWideWindow()
+        : StageTest({500, 600}, {9, 16})
+    {}
+
+    /// The device pixels that show `colour` across `row` of the window, as "first-last", and any others that
+    /// show neither it nor the ground.
+    [[nodiscard]] QString across(const QImage& shot, double row, QRgb colour) const
+    {
+        constexpr QRgb GROUND = 0x202020;
+        const int y = int(row * stage.devicePixelRatio());
+        std::optional<int> first;
+        int last = -1;
+        QString seen;
+        for (int x = 0; x < shot.width(); ++x) {
+            if (const QRgb pixel = shot.pixel(x, y) & RGB_MASK; pixel == colour) {
+                first = first.value_or(x);
+                last = x;
+            } else if (pixel != GROUND) {
+                seen += QString(", %1 at %2").arg(pixel, 6, 16, QChar('0')).arg(x);
+            }
+        }
+        return QString("%1-%2").arg(first.value_or(-1)).arg(last) + seen;
+    }
+
+    standin::StandInServer server;
+};
+
+TEST_F(WebViewsOnAWideWindow, APageAcrossTheStageEndsWhereTheStageEnds)
+{
+    constexpr QRgb DRAWN = 0xFF0000;
+    constexpr QRgb PAGE = 0x00FF00;
+    const QSize size = stage.stageSize();
+    root.add<Quad>(size.width(), 100, DRAWN);
+    WebView& view = WebView::open(root, {0, 100, double(size.width()), 400}, {});
+    int completions = 0;
+    view.completed.connect(owner, [&] { ++completions; });
+    server.inject(standin::Endpoint::Ping,
+                  {.reply = standin::Reply::html("<!DOCTYPE html><body style='margin:0;background:#0f0'>")});
+    view.load(QUrl(server.root() + "api/ping.html"));
+    ASSERT_TRUE(waitUntil([&] { return completions == 1; }));
+    view.setVisible(true);
+    const QPointF stageLeft = root.mapToScene({0, 0});
+    ASSERT_TRUE(waitUntil([&] { return pixel(int(stageLeft.x()) + 10, 300) == PAGE; }));
+
+    // Both show on every device pixel that lies wholly on the stage, which starts on one, and on no other.
+    const double density = stage.devicePixelRatio();
+    const QString stageColumns =
+        QString("%1-%2")
+            .arg(qRound(stageLeft.x() * density))
+            .arg(int(std::floor((stageLeft.x() + size.width()) * density + 1e-6)) - 1);
+    const QImage shot = stage.grabWindow();
+    EXPECT_EQ(across(shot, 50, DRAWN), stageColumns);
+    EXPECT_EQ(across(shot, 300, PAGE), stageColumns);
 }
 
 } // namespace
