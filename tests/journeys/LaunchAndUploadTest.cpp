@@ -1,5 +1,6 @@
 #include "events/NavigationEvent.h"
 #include "platform/kit/Drawers.h"
+#include "state/RequestLog.h"
 #include "support/PlayTest.h"
 
 namespace velmora {
@@ -224,6 +225,23 @@ TEST_P(LaunchAndUpload, ALaunchGrantedAfterASignOutIsOfferedToWhoeverSignsInNext
     EXPECT_FALSE(game.stored());
     EXPECT_EQ(server.requests(game.launch).size(), 1);
     EXPECT_EQ(creditsSpent(), 1);
+}
+
+TEST_P(LaunchAndUpload, ALaunchGrantedAfterASignOutWritesNothingIntoTheNextUsersLog)
+{
+    ASSERT_NO_FATAL_FAILURE(launchPastItsTimeOut());
+    tap("OK");
+    ASSERT_EQ(screen(), Screen::LOGIN);
+
+    signIn(standin::accounts::manager);
+    openHub(otherGame.hub);
+    const QStringList ownLines = RequestLog::entries();
+    ASSERT_FALSE(ownLines.isEmpty());
+    server.release(game.launch);
+    ASSERT_TRUE(waitUntil([&] { return game.stored().has_value(); }));
+    waitFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(RequestLog::entries(), ownLines);
+    EXPECT_EQ(game.stored(), GameResultVO{.gamePlayID = 73103});
 }
 
 TEST_P(LaunchAndUpload, TheStoredPlayOfTheLastCreditIsOfferedBeforeThereAreNoCredits)
