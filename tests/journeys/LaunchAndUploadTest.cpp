@@ -1,7 +1,11 @@
 #include "events/NavigationEvent.h"
 #include "platform/kit/Drawers.h"
+#include "platform/storage/Files.h"
 #include "state/RequestLog.h"
 #include "support/PlayTest.h"
+#include "support/TraceRecorder.h"
+
+#include <QDir>
 
 namespace velmora {
 
@@ -300,6 +304,35 @@ TEST_P(LaunchAndUpload, ALaunchGrantedAfterASignOutWritesNothingIntoTheNextUsers
     waitFor(std::chrono::milliseconds(100));
     EXPECT_EQ(RequestLog::entries(), ownLines);
     EXPECT_EQ(game.stored(), GameResultVO{.gamePlayID = 73103});
+}
+
+TEST_P(LaunchAndUpload, APlayThatCannotBeStoredIsStillPlayedAndTheReportSaysWhy)
+{
+    const TraceRecorder trace;
+    startSignedIn(USER, DESKTOP);
+    forgetStored();
+    openHub(game.hub);
+    // A folder where the store's file belongs fails every write, as a full disk would.
+    const QString store = Files::dataFolder() + "/stores/shared_object_user.json";
+    ASSERT_TRUE(Files::remove(store) && QDir().mkpath(store));
+    grantPlay(73104);
+    tapPlay();
+    ASSERT_TRUE(reaches(game.gameScreen));
+    EXPECT_FALSE(game.stored());
+
+    const QString key =
+        game.game == VUDO_VORI.game ? "currentGameResultLaneSwitch" : "currentGameResultSlotMachine";
+    const QString reason = "Filename refers to a directory";
+    EXPECT_EQ(trace.lines().filter("Could not store"),
+              QStringList("Could not store play 73104 (" + key + "): " + reason));
+    const QStringList told = RequestLog::entries().filter("saveCurrentGameResult");
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_THAT(
+        told[0].toStdString(),
+        testing::EndsWith(
+            QString("|cmd:saveCurrentGameResult|page:shared_object_user/%1[gamePlayID:73104,error:%2,]")
+                .arg(key, reason)
+                .toStdString()));
 }
 
 TEST_P(LaunchAndUpload, TheStoredPlayOfTheLastCreditIsOfferedBeforeThereAreNoCredits)
