@@ -34,7 +34,7 @@ QString plainText(const QJsonValue& value)
     return value.isArray() || value.isObject() ? "[object]" : json::toText(value);
 }
 
-void logRequest(const QString& step, const QString& url, const QJsonObject& members = {})
+QString entryBody(const QString& step, const QString& url, const QJsonObject& members)
 {
     static const QStringList secrets{"password", "token", "bytes"};
     QString body = "cmd:" + step + "|page:" + url.section('/', -2) + '[';
@@ -42,7 +42,7 @@ void logRequest(const QString& step, const QString& url, const QJsonObject& memb
         if (!secrets.contains(member.key()))
             body += member.key() + ':' + plainText(member.value()) + ',';
     }
-    ApiServiceLogManager().add(body);
+    return body;
 }
 
 } // namespace
@@ -50,7 +50,15 @@ void logRequest(const QString& step, const QString& url, const QJsonObject& memb
 ApiExchange::ApiExchange(Report report, Report lateSuccess)
     : m_report(std::move(report))
     , m_lateSuccess(std::move(lateSuccess))
+    , m_signedIn(AppController::getInstance().signedIn().token())
 {}
+
+void ApiExchange::logRequest(const QString& step, const QString& url, const QJsonObject& members) const
+{
+    // The log is mailed as the report of whoever is signed in, who did not send what came before.
+    if (m_signedIn.alive())
+        ApiServiceLogManager().add(entryBody(step, url, members));
+}
 
 /// Makes `function` a callback that owns this exchange, and that is silent once the run has ended.
 template <typename Function>

@@ -34,6 +34,8 @@ private:
     template <typename Function>
     [[nodiscard]] auto keepingAlive(Function function);
 
+    /// Writes a step to the request log, unless the user who was signed in when it began has signed out.
+    void logRequest(const QString& step, const QString& url, const QJsonObject& members = {}) const;
     void send(const char* step, const QString& url, const QJsonObject& body,
               std::function<void(const QByteArray&)> completed);
     void validateResponse(const QByteArray& body, ResponseCheck isUsable);
@@ -44,6 +46,7 @@ private:
     Report m_report;
     Report m_lateSuccess;
     QString m_responseURL;
+    Lifetime::Token m_signedIn;
     Lifetime m_inFlight;
 };
 

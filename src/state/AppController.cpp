@@ -45,6 +45,7 @@ bool AppController::isSalesExecutive() const
 
 void AppController::logoutUser()
 {
+    m_signedIn.end();
     RequestLog::clear();
     if (m_user)
         m_user->token.clear();

@@ -128,6 +128,10 @@ public:
     /// user's record stays, to fill the sign-in form.
     void logoutUser();
 
+    /// Ends at every sign-out, and begins again with whatever starts after it. What belongs to the user who
+    /// was signed in, such as the lines that a late reply would write into the request log, ends with it.
+    [[nodiscard]] Lifetime& signedIn() { return m_signedIn; }
+
     // Learning
 
     [[nodiscard]] const std::optional<CourseVO>& getEnrolledCourse() const { return m_enrolledCourse; }
@@ -191,6 +195,7 @@ private:
     int m_currentModuleID = 0;
     std::vector<ModuleQuestionVO> m_userModuleQuestionAnswers;
     QList<QStringList> m_questions;
+    Lifetime m_signedIn;
     Lifetime m_lifetime;
 };
 

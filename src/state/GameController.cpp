@@ -1,6 +1,8 @@
 #include "state/GameController.h"
 
 #include "constants/Config.h"
+#include "platform/core/Trace.h"
+#include "state/RequestLog.h"
 #include "state/StoredRecord.h"
 
 #include <memory>
@@ -18,6 +20,21 @@ constexpr StoredRecord<GameResultSlotMachineVO> SLOT_MACHINE_RESULT{
 
 std::unique_ptr<GameController> instance;
 
+/// A play that the device does not keep lives in memory only, and is lost with the app. The trace and the
+/// request log say so, with the store's reason, so that a report can tell where the credit went.
+template <typename Result>
+void save(const StoredRecord<Result>& place, const std::optional<Result>& result)
+{
+    QString whyNot;
+    if (place.save(result, &whyNot))
+        return;
+    const QString play = result ? QString::number(result->gamePlayID) : QString("null");
+    trace() << "Could not " << (result ? "store play " + play : QString("clear the stored play")) << " ("
+            << place.key << "): " << whyNot;
+    RequestLog::add(QString("cmd:saveCurrentGameResult|page:%1/%2[gamePlayID:%3,error:%4,")
+                        .arg(place.store, place.key, play, whyNot));
+}
+
 } // namespace
 
 GameController& GameController::getInstance()
@@ -34,7 +51,7 @@ void GameController::destroyInstance()
 
 void GameController::saveCurrentGameResultLaneSwitch(const std::optional<GameResultLaneSwitchVO>& result)
 {
-    LANE_SWITCH_RESULT.save(result);
+    save(LANE_SWITCH_RESULT, result);
 }
 
 std::optional<GameResultLaneSwitchVO> GameController::loadCurrentGameResultLaneSwitch() const
@@ -44,7 +61,7 @@ std::optional<GameResultLaneSwitchVO> GameController::loadCurrentGameResultLaneS
 
 void GameController::saveCurrentGameResultSlotMachine(const std::optional<GameResultSlotMachineVO>& result)
 {
-    SLOT_MACHINE_RESULT.save(result);
+    save(SLOT_MACHINE_RESULT, result);
 }
 
 std::optional<GameResultSlotMachineVO> GameController::loadCurrentGameResultSlotMachine() const

@@ -19,13 +19,13 @@ struct StoredRecord {
         return stored ? std::optional(fromStored<Record>(*stored)) : std::nullopt;
     }
 
-    /// Saving none clears the place.
-    void save(const std::optional<Record>& record) const
+    /// Saving none clears the place. False if the store could not be changed, and then `whyNot` (if given)
+    /// says why.
+    bool save(const std::optional<Record>& record, QString* whyNot = nullptr) const
     {
         if (record)
-            LocalStore(store).write(key, typeName, toStored(*record));
-        else
-            LocalStore(store).remove(key);
+            return LocalStore(store).write(key, typeName, toStored(*record), whyNot);
+        return LocalStore(store).remove(key, whyNot);
     }
 };
 

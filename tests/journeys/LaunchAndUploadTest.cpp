@@ -1,6 +1,11 @@
 #include "events/NavigationEvent.h"
 #include "platform/kit/Drawers.h"
+#include "platform/storage/Files.h"
+#include "state/RequestLog.h"
 #include "support/PlayTest.h"
+#include "support/TraceRecorder.h"
+
+#include <QDir>
 
 namespace velmora {
 
@@ -21,6 +26,15 @@ class LaunchAndUpload : public PlayTest, public testing::WithParamInterface<Priz
 protected:
     void tapPlay() { scrollAndTap(game.playLabel); }
 
+    /// Taps where Play is, whatever lies above it.
+    void tapPlayAgainAndAgain()
+    {
+        scrollTo(game.playLabel);
+        const QPointF play = findText(page(), game.playLabel)->center();
+        for (int taps = 0; taps < 3; ++taps)
+            fingers().tap(play);
+    }
+
     void startUpload()
     {
         openHub(game.hub);
@@ -36,12 +50,18 @@ protected:
                       {.edit = [=](QJsonObject& reply) { reply["gamePlayID"] = gamePlayID; }, .held = held});
     }
 
-    /// Leaves the server holding the grant of play 73103 past the launch's time-out, whose alert is up.
-    void launchPastItsTimeOut()
+    /// Leaves the server holding the grant of play 73103 past the launch's time-out, whose alert is up, or
+    /// holding `reply` in its place.
+    void launchPastItsTimeOut(const Phone& phone = DESKTOP, std::optional<standin::Fault> reply = {})
     {
-        startSignedIn(USER, DESKTOP);
+        startSignedIn(USER, phone);
+        forgetStored();
+        server.clearRequests();
         openHub(game.hub);
-        grantPlay(73103, true);
+        if (reply)
+            server.inject(game.launch, *reply);
+        else
+            grantPlay(73103, true);
         tapPlay();
         ASSERT_TRUE(receives(game.launch));
         advance(app().getAppConfig()->timeout);
@@ -135,25 +155,40 @@ TEST_P(LaunchAndUpload, NothingIsLaunchedWhileLoadingWithoutCreditsOrWithoutTheG
 
 TEST_P(LaunchAndUpload, ALaunchThatOutlivesItsVisitIsStoredAndBlocksAnother)
 {
-    startSignedIn(USER, DESKTOP);
-    openHub(game.hub);
-    grantPlay(41, true);
-    tapPlay();
-    ASSERT_TRUE(receives(game.launch));
-    scrollAndTap("Play History");
-    openHub(game.hub);
-    tapPlay();
-    scrollAndTap("Credits");
-    const QString elsewhere = screen();
+    int launches = 0;
+    for (const RuntimeKind kind : {RuntimeKind::Desktop, RuntimeKind::Ios}) {
+        SCOPED_TRACE(int(kind));
+        // A phone's spinner takes every tap, so there the visits end as the app itself would end them.
+        const auto leave = [&](const QString& button, const QString& screenID) {
+            if (kind == RuntimeKind::Desktop)
+                scrollAndTap(button);
+            else
+                show(screenID);
+        };
+        startSignedIn(USER, {.kind = kind});
+        forgetStored();
+        openHub(game.hub);
+        grantPlay(41, true);
+        tapPlay();
+        ASSERT_TRUE(receives(game.launch, ++launches));
+        leave("Play History", Screen::CONTACT);
+        openHub(game.hub);
+        tapPlay();
+        leave("Credits", Screen::PROFILE);
+        const QString elsewhere = screen();
+        EXPECT_EQ(dialog(), "");
 
-    server.release(game.launch);
-    ASSERT_TRUE(waitUntil([&] { return game.stored().has_value(); }));
-    EXPECT_EQ(screen(), elsewhere);
-    openHub(game.hub);
-    tapPlay();
-    EXPECT_EQ(awaitAlert(), OFFER);
-    EXPECT_EQ(game.stored(), GameResultVO{.gamePlayID = 41});
-    EXPECT_EQ(creditsSpent(), 1);
+        server.release(game.launch);
+        ASSERT_TRUE(waitUntil([&] { return game.stored().has_value(); }));
+        waitFor(std::chrono::milliseconds(100));
+        EXPECT_EQ(screen(), elsewhere);
+        EXPECT_EQ(dialog(), "");
+        openHub(game.hub);
+        tapPlay();
+        EXPECT_EQ(awaitAlert(), OFFER);
+        EXPECT_EQ(game.stored(), GameResultVO{.gamePlayID = 41});
+        EXPECT_EQ(creditsSpent(), launches);
+    }
 }
 
 TEST_P(LaunchAndUpload, ALaunchThatEndsWithoutAnOutcomeDoesNotBlockTheHubForGood)
@@ -195,22 +230,27 @@ TEST_P(LaunchAndUpload, ALaunchGrantedAfterItsTimeOutIsStoredAndOpensNothing)
 TEST_P(LaunchAndUpload, ALaunchGrantedAfterASignOutIsOfferedToWhoeverSignsInNext)
 {
     const standin::Account& next = standin::accounts::manager;
-    ASSERT_NO_FATAL_FAILURE(launchPastItsTimeOut());
-    tap("OK");
-    ASSERT_EQ(screen(), Screen::LOGIN);
+    for (const RuntimeKind kind : {RuntimeKind::Desktop, RuntimeKind::Ios}) {
+        SCOPED_TRACE(int(kind));
+        ASSERT_NO_FATAL_FAILURE(launchPastItsTimeOut({.kind = kind}));
+        tap("OK");
+        ASSERT_EQ(screen(), Screen::LOGIN);
 
-    // Until the grant comes or can come no more, Play launches nothing.
-    signIn(next);
+        // Until the grant comes or can come no more, Play waits, with the spinner where there is one.
+        signIn(next);
+        openHub(game.hub);
+        tapPlayAgainAndAgain();
+        waitFor(std::chrono::milliseconds(100));
+        EXPECT_EQ(dialog(), kind == RuntimeKind::Desktop ? "" : "spinner");
+        server.release(game.launch);
+        ASSERT_EQ(awaitAlert(), OFFER);
+        tap("Later");
+        waitFor(std::chrono::milliseconds(100));
+        EXPECT_EQ(dialog(), "");
+        EXPECT_EQ(server.requests(game.launch).size(), 1);
+    }
+
     openHub(game.hub);
-    tapPlay();
-    waitFor(std::chrono::milliseconds(100));
-    EXPECT_EQ(dialog(), "");
-    server.release(game.launch);
-    ASSERT_TRUE(waitUntil([&] { return game.stored().has_value(); }));
-    waitFor(std::chrono::milliseconds(100));
-    ASSERT_EQ(screen(), game.hub);
-    EXPECT_EQ(dialog(), "");
-
     tapPlay();
     ASSERT_EQ(awaitAlert(), OFFER);
     tap("Upload");
@@ -223,7 +263,76 @@ TEST_P(LaunchAndUpload, ALaunchGrantedAfterASignOutIsOfferedToWhoeverSignsInNext
                                                                       {"time", 0}}));
     EXPECT_FALSE(game.stored());
     EXPECT_EQ(server.requests(game.launch).size(), 1);
-    EXPECT_EQ(creditsSpent(), 1);
+}
+
+TEST_P(LaunchAndUpload, PlayThatWaitedForALaunchThatFailedOrWasGivenUpLaunchesOnce)
+{
+    const standin::Fault endings[] = {
+        {.reply = standin::Reply::failure("Too late"), .held = true},
+        {.held = true, .delivery = Delivery::HangUp},
+    };
+    for (const standin::Fault& ending : endings) {
+        SCOPED_TRACE(int(ending.delivery));
+        ASSERT_NO_FATAL_FAILURE(launchPastItsTimeOut(DESKTOP, ending));
+        tap("OK");
+        signIn(USER);
+        openHub(game.hub);
+        tapPlayAgainAndAgain();
+        waitFor(std::chrono::milliseconds(100));
+        ASSERT_EQ(server.requests(game.launch).size(), 1);
+
+        server.release(game.launch);
+        ASSERT_TRUE(reaches(game.gameScreen));
+        waitFor(std::chrono::milliseconds(100));
+        EXPECT_EQ(server.requests(game.launch).size(), 2);
+        EXPECT_TRUE(game.stored());
+    }
+}
+
+TEST_P(LaunchAndUpload, ALaunchGrantedAfterASignOutWritesNothingIntoTheNextUsersLog)
+{
+    ASSERT_NO_FATAL_FAILURE(launchPastItsTimeOut());
+    tap("OK");
+    ASSERT_EQ(screen(), Screen::LOGIN);
+
+    signIn(standin::accounts::manager);
+    openHub(otherGame.hub);
+    const QStringList ownLines = RequestLog::entries();
+    ASSERT_FALSE(ownLines.isEmpty());
+    server.release(game.launch);
+    ASSERT_TRUE(waitUntil([&] { return game.stored().has_value(); }));
+    waitFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(RequestLog::entries(), ownLines);
+    EXPECT_EQ(game.stored(), GameResultVO{.gamePlayID = 73103});
+}
+
+TEST_P(LaunchAndUpload, APlayThatCannotBeStoredIsStillPlayedAndTheReportSaysWhy)
+{
+    const TraceRecorder trace;
+    startSignedIn(USER, DESKTOP);
+    forgetStored();
+    openHub(game.hub);
+    // A folder where the store's file belongs fails every write, as a full disk would.
+    const QString store = Files::dataFolder() + "/stores/shared_object_user.json";
+    ASSERT_TRUE(Files::remove(store) && QDir().mkpath(store));
+    grantPlay(73104);
+    tapPlay();
+    ASSERT_TRUE(reaches(game.gameScreen));
+    EXPECT_FALSE(game.stored());
+
+    const QString key =
+        game.game == VUDO_VORI.game ? "currentGameResultLaneSwitch" : "currentGameResultSlotMachine";
+    const QString reason = "Filename refers to a directory";
+    EXPECT_EQ(trace.lines().filter("Could not store"),
+              QStringList("Could not store play 73104 (" + key + "): " + reason));
+    const QStringList told = RequestLog::entries().filter("saveCurrentGameResult");
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_THAT(
+        told[0].toStdString(),
+        testing::EndsWith(
+            QString("|cmd:saveCurrentGameResult|page:shared_object_user/%1[gamePlayID:73104,error:%2,]")
+                .arg(key, reason)
+                .toStdString()));
 }
 
 TEST_P(LaunchAndUpload, TheStoredPlayOfTheLastCreditIsOfferedBeforeThereAreNoCredits)

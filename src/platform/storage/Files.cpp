@@ -86,14 +86,23 @@ std::optional<QByteArray> read(const QString& path)
     return file.readAll();
 }
 
-bool write(const QString& path, const QByteArray& content)
+bool write(const QString& path, const QByteArray& content, QString* whyNot)
 {
     QSaveFile file(path);
-    if (!makeFolderFor(path) || !file.open(QIODevice::WriteOnly))
+    const auto failed = [whyNot](const QString& reason) {
+        if (whyNot)
+            *whyNot = reason;
         return false;
+    };
+    if (!makeFolderFor(path))
+        return failed("Cannot make the folder");
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(file.errorString());
     // Some file systems have no permissions, which is no reason to fail.
     file.setPermissions(OWNER_ONLY);
-    return file.write(content) == content.size() && file.commit();
+    if (file.write(content) != content.size() || !file.commit())
+        return failed(file.errorString());
+    return true;
 }
 
 bool append(const QString& path, const QByteArray& content)

@@ -25,8 +25,9 @@ namespace velmora::Files {
 [[nodiscard]] bool isFolder(const QString& path);
 [[nodiscard]] std::optional<QByteArray> read(const QString& path);
 
-/// Replaces the file atomically, making missing folders. Only its owner can read it.
-bool write(const QString& path, const QByteArray& content);
+/// Replaces the file atomically, making missing folders. Only its owner can read it. On failure, `whyNot` (if
+/// given) gets the system's reason.
+bool write(const QString& path, const QByteArray& content, QString* whyNot = nullptr);
 
 /// Adds to the end of the file, making it as `write` does if it is missing.
 bool append(const QString& path, const QByteArray& content);

@@ -25,17 +25,17 @@ std::optional<QJsonObject> LocalStore::read(const QString& key, const QString& t
     return entry[RECORD_KEY].toObject();
 }
 
-bool LocalStore::write(const QString& key, const QString& type, const QJsonObject& record)
+bool LocalStore::write(const QString& key, const QString& type, const QJsonObject& record, QString* whyNot)
 {
     QJsonObject entries = load();
     entries[key] = QJsonObject{{TYPE_KEY, type}, {RECORD_KEY, record}};
-    return save(entries);
+    return save(entries, whyNot);
 }
 
-bool LocalStore::remove(const QString& key)
+bool LocalStore::remove(const QString& key, QString* whyNot)
 {
     QJsonObject entries = load();
-    return entries.take(key).isUndefined() || save(entries);
+    return entries.take(key).isUndefined() || save(entries, whyNot);
 }
 
 QJsonObject LocalStore::load() const
@@ -43,9 +43,9 @@ QJsonObject LocalStore::load() const
     return QJsonDocument::fromJson(Files::read(m_path).value_or(QByteArray())).object();
 }
 
-bool LocalStore::save(const QJsonObject& entries)
+bool LocalStore::save(const QJsonObject& entries, QString* whyNot)
 {
-    return Files::write(m_path, QJsonDocument(entries).toJson(QJsonDocument::Compact));
+    return Files::write(m_path, QJsonDocument(entries).toJson(QJsonDocument::Compact), whyNot);
 }
 
 } // namespace velmora

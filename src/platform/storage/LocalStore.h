@@ -16,13 +16,14 @@ public:
     /// None if the key is not set, or holds a record of another type.
     [[nodiscard]] std::optional<QJsonObject> read(const QString& key, const QString& type) const;
 
-    /// Replaces the store atomically. False if it could not be written.
-    bool write(const QString& key, const QString& type, const QJsonObject& record);
-    bool remove(const QString& key);
+    /// Replaces the store atomically. False if it could not be written, and then `whyNot` (if given) says
+    /// why.
+    bool write(const QString& key, const QString& type, const QJsonObject& record, QString* whyNot = nullptr);
+    bool remove(const QString& key, QString* whyNot = nullptr);
 
 private:
     [[nodiscard]] QJsonObject load() const;
-    bool save(const QJsonObject& entries);
+    bool save(const QJsonObject& entries, QString* whyNot);
 
     QString m_path;
 };

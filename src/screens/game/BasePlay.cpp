@@ -7,6 +7,8 @@
 #include "services/GameApiService.h"
 #include "ui/HeaderMenus.h"
 
+#include <QTimer>
+
 namespace velmora {
 
 BasePlay::BasePlay(GameType gameType, const QString& eventPrefix)
@@ -53,8 +55,13 @@ void BasePlay::showData(const ApiEvent& outcome, HubPage& page, bool hasLeaderbo
 
 void BasePlay::checkPlayCredits()
 {
-    if (isBusy() || m_launch.alive())
+    if (isBusy())
         return;
+    // Until an earlier launch can no longer be granted, another could spend a second credit.
+    if (const std::shared_ptr<Lifetime> launch = m_launch.lock()) {
+        awaitLaunch(*launch);
+        return;
+    }
 
     // A stored result goes first, whatever the credits: it may be the play of the last one.
     if (isGameAvailable() && restorePendingResult())
@@ -65,6 +72,25 @@ void BasePlay::checkPlayCredits()
         alert().singleOption("Not available", "This game is not available", Copy::OK);
     else
         launchGame();
+}
+
+void BasePlay::awaitLaunch(Lifetime& launch)
+{
+    if (m_awaitingLaunch.alive())
+        return;
+    m_awaitingLaunch = visit().token();
+    spinner().show();
+    // The launch ends inside the last callback of its request, so the check waits for the event loop.
+    launch.onEndDuring(visit().token(),
+                       [goOn = visit().guard([this] { launchEnded(); })] { QTimer::singleShot(0, goOn); });
+}
+
+void BasePlay::launchEnded()
+{
+    m_awaitingLaunch = {};
+    spinner().hide();
+    app().getDrawerRef()->closeDrawers(); // the desktop shows no spinner, so the menu may have been opened
+    checkPlayCredits();
 }
 
 void BasePlay::offerUpload()
@@ -78,7 +104,7 @@ void BasePlay::launchGame()
     // The request owns this. It outlives the time-out, since the grant may still come, and ends when no grant
     // can come any more, also when a purged clock leaves the launch without an outcome.
     const auto inFlight = std::make_shared<Lifetime>();
-    m_launch = inFlight->token();
+    m_launch = inFlight;
     const auto storePlay = [this, inFlight](const ApiEvent& outcome) {
         storeDownloadedGameDataSpin(outcome.data);
         initGameState(json::toWholeNumber(outcome.response().value("gamePlayID")));

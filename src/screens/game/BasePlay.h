@@ -8,7 +8,8 @@ namespace velmora {
 class GameApiService;
 
 /// Base of the two games' hubs. It loads the game's data on every entry, and is the only place that spends a
-/// credit: Play launches a play only when no other is being launched or waits to be uploaded.
+/// credit: Play launches a play only when no other waits to be uploaded, and waits while an earlier launch
+/// may still be granted.
 class BasePlay : public SectionScreen
 {
 public:
@@ -42,6 +43,8 @@ private:
     void addTabs();
     void showData(const ApiEvent& outcome, HubPage& page, bool hasLeaderboard);
     void checkPlayCredits();
+    void awaitLaunch(Lifetime& launch);
+    void launchEnded();
     void offerUpload();
     void launchGame();
     void openGame();
@@ -49,9 +52,11 @@ private:
     GameType m_gameType;
     QString m_eventPrefix;
     bool m_enablePlayBtn = false;
-    /// Alive while a launch can still be granted, which may be after its time-out and long after the visit
+    /// Lives while a launch can still be granted, which may be after its time-out and long after the visit
     /// that sent it.
-    Lifetime::Token m_launch;
+    std::weak_ptr<Lifetime> m_launch;
+    /// Alive while a visit waits for that launch to end before it goes on with Play.
+    Lifetime::Token m_awaitingLaunch;
 };
 
 } // namespace velmora
