@@ -36,7 +36,14 @@ int main(int argc, char** argv)
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
 
-    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("VELMORA_TEST_PLATFORM", "offscreen").toUtf8());
+    const QByteArray platform = qEnvironmentVariable("VELMORA_TEST_PLATFORM", "offscreen").toUtf8();
+    qputenv("QT_QPA_PLATFORM", platform);
+    // Off screen, Qt still opens OpenGL on the caller's X server, and whatever the tests start could reach
+    // the caller's desktop. So the tests see no display unless they were given one of their own to draw on.
+    if (platform == "offscreen") {
+        for (const char* variable : {"DISPLAY", "XAUTHORITY", "WAYLAND_DISPLAY"})
+            qunsetenv(variable);
+    }
     velmora::knownNoise::silence();
     const velmora::Sandbox sandbox;
     velmora::Stage::prepareProcess();

@@ -7,23 +7,20 @@ namespace {
 
 TEST(KnownNoise, OnlyTheExactKnownLinesAreKeptOffStandardError)
 {
-    for (const char* line : {"libpng error: Read Error", "No suitable graphics backend found\n"})
+    for (const char* line : {"Sandboxing disabled by user.", "No suitable graphics backend found\n"})
         EXPECT_TRUE(knownNoise::isKnown(line)) << line;
     for (const char* line :
-         {"libpng error: IDAT: CRC error", "libpng error: Read Error in sheet.png",
+         {"libpng error: Read Error", "Sandboxing disabled by user. Twice",
           "QWebEngineView is neither a QObject, nor default- and copy-constructible. You should "
           "not use it as a QML type.",
           "QQmlComponent: Component is not ready", "No suitable graphics backend found\n\n", ""})
         EXPECT_FALSE(knownNoise::isKnown(line)) << line;
 
-    EXPECT_EQ(knownNoise::withoutKnownLines("one\nlibpng error: Read Error\ntwo\n"), "one\ntwo\n");
-    EXPECT_EQ(knownNoise::withoutKnownLines("libpng error: Read Error\n"), "");
-
     // The test program keeps them from Qt's message handler from the start.
     testing::internal::CaptureStderr();
+    qWarning("Sandboxing disabled by user.");
     qWarning("libpng error: Read Error");
-    qWarning("libpng error: IDAT: CRC error");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "libpng error: IDAT: CRC error\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "libpng error: Read Error\n");
 }
 
 } // namespace

@@ -89,16 +89,20 @@ public:
         return m_exchanges.empty();
     }
 
-    void check() const
+    void check()
     {
         for (const bool slots : {false, true}) {
             if (m_owed[slots] > 0) {
+                ++playsChecked;
                 EXPECT_EQ(storedPlay(slots), m_owed[slots]) << "a credit was spent without a stored result";
             }
         }
     }
 
     int launches = 0;
+    int uploads = 0;
+    /// How often `check` found a granted play to look for.
+    int playsChecked = 0;
 
 private:
     static int storedPlay(bool slots)
@@ -117,6 +121,7 @@ private:
             ++launches;
             m_owed[slots] = response["gamePlayID"].toInt();
         } else if (path.endsWith("submitgameresult")) {
+            ++uploads;
             m_owed[slots] = 0;
         }
     }
@@ -144,6 +149,8 @@ protected:
     const quint32 seed = setting("VELMORA_WALK_SEED", 1) * 3 + int(GetParam());
     Auditor auditor;
     std::set<QString> visited;
+    /// Where the user heads now and then, between careless taps: for the games at first, home in the end.
+    enum class Goal { Play, Home } goal = Goal::Play;
 
 private:
     int roll(qsizetype sides) { return int(m_chance.bounded(sides)); }
@@ -155,6 +162,7 @@ private:
             return;
         const standin::Account& account =
             roll(4) > 0 ? standin::accounts::salesExecutive : standin::accounts::manager;
+        m_account = &account;
         QStringList entries{account.email, account.password};
         for (StockItem* item : app().getScreenNavigator()->activeScreen()->findChildren<StockItem*>()) {
             if (auto* input = dynamic_cast<TextInput*>(item); input && input->window())
@@ -167,7 +175,9 @@ private:
     void act()
     {
         const int action = roll(100);
-        if (action < 55)
+        if (action < 25)
+            headForTheGoal();
+        else if (action < 55)
             tapAText();
         else if (action < 65)
             fingers().tap({stage().width() - 45.0, 20.0 + roll(80)}); // the drawer button and the crosses
@@ -191,14 +201,107 @@ private:
         fingers().drag({x, stage().height() * 0.7}, {x, stage().height() * 0.3});
     }
 
-    void tapAText()
+    /// The texts that a finger can reach: those of the open dialog, if there is one, and in view.
+    std::vector<ShownText> reachableTexts()
     {
         std::vector<ShownText> targets =
             shownTexts(stage().topModal() ? *stage().topModal() : stage().content());
         const QRectF whole(QPointF(), stage().size());
         // What a scroll container has cut off is out of reach until the user scrolls.
         std::erase_if(targets, [&](const ShownText& text) { return !whole.contains(text.uncut.center()); });
+        return targets;
+    }
+
+    void tapAText()
+    {
+        const std::vector<ShownText> targets = reachableTexts();
         fingers().tap(targets.empty() ? anywhere() : targets[roll(qsizetype(targets.size()))].uncut.center());
+    }
+
+    /// What a user with a goal taps: the first of the ways to it that is in reach, such as the tab of a
+    /// section or its row in the drawer, or else the drawer button. Past the sign-in, a brand. At a hub, on
+    /// the way to play, the play button or now and then the tab of the other hub. At the slot machine, its
+    /// lever or the OK of its prize. In a dialog, any text.
+    void headForTheGoal()
+    {
+        static const QStringList TO_PLAY{"PLAY", "Continue", "LOGIN", "BACK TO\nLOGIN"};
+        static const QStringList HOME{"HOME", "Continue", "LOGIN", "BACK TO\nLOGIN"};
+        const bool atAHub = screen() == Screen::PLAY_RUSH_HOUR || screen() == Screen::PLAY_SPIN_TO_WIN;
+        if (stage().topModal())
+            tapAText();
+        else if (goal == Goal::Play && atAHub && roll(4) > 0)
+            earnCreditsAndPlay();
+        else if (goal == Goal::Play && atAHub)
+            tapAny({"NPS - Ruri zu Vad", "Vudo Vori"});
+        else if (screen() == Screen::BRAND && tapItem("brand"))
+            return;
+        else if (screen() == Screen::GAME_SLOT_MACHINE && (tapItem("okayButton") || tapItem("lever")))
+            return;
+        else if (!tapAny(goal == Goal::Play ? TO_PLAY : HOME) && !tapItem("drawerButton"))
+            tapAText();
+    }
+
+    /// Taps the frontmost of the first of `wanted` that is in reach, if one is.
+    bool tapAny(const QStringList& wanted)
+    {
+        const std::vector<ShownText> targets = reachableTexts();
+        for (const QString& text : wanted) {
+            const auto found = std::ranges::find(targets.rbegin(), targets.rend(), text, &ShownText::text);
+            if (found != targets.rend()) {
+                fingers().tap(found->uncut.center());
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// The shown items under `item` whose names start so.
+    static void collectShown(const QQuickItem& item, const QString& name, QList<const QQuickItem*>& shown)
+    {
+        if (!item.isVisible())
+            return;
+        if (item.objectName().startsWith(name))
+            shown << &item;
+        for (const QQuickItem* child : item.childItems())
+            collectShown(*child, name, shown);
+    }
+
+    /// Taps one of the shown items whose names start so, if there is one.
+    bool tapItem(const QString& name)
+    {
+        QList<const QQuickItem*> shown;
+        collectShown(*stage().contentItem(), name, shown);
+        if (shown.isEmpty())
+            return false;
+        const QQuickItem& item = *shown[roll(shown.size())];
+        fingers().tap(item.mapRectToScene(item.boundingRect()).center());
+        return true;
+    }
+
+    /// Scrolls the play button to the middle, where no bar covers it, and taps it. Whoever has used up the
+    /// credits of a game meanwhile earns more, as a quiz would give them, so that the walk goes on playing.
+    void earnCreditsAndPlay()
+    {
+        static const QStringList PLAY_BUTTONS{"PLAY VUDO VORI!", "PLAY RURI ZU VAD!"};
+        for (const standin::Game game : {standin::Game::LaneSwitch, standin::Game::SlotMachine}) {
+            if (server.credits(*m_account, game) == 0)
+                server.setCredits(*m_account, game, 5);
+        }
+        const double x = stage().width() / 2;
+        const double middle = stage().height() / 2;
+        for (int drags = 0; drags < 3; ++drags) {
+            const std::vector<ShownText> shown = shownTexts(stage().content());
+            const auto button = std::ranges::find_if(
+                shown, [](const ShownText& text) { return PLAY_BUTTONS.contains(text.text); });
+            if (button == shown.end())
+                return;
+            const double off = button->area.center().y() - middle;
+            if (std::abs(off) < middle / 2)
+                return fingers().tap(button->area.center());
+            const double shift = std::clamp(off, -middle, middle) * 0.6;
+            fingers().drag({x, middle + shift}, {x, middle - shift});
+            advance(0.5);
+        }
     }
 
     void loseContext()
@@ -208,6 +311,8 @@ private:
     }
 
     QRandomGenerator m_chance{seed};
+    /// The account last filled in, and so the one signed in.
+    const standin::Account* m_account = &standin::accounts::salesExecutive;
 };
 
 TEST_P(RandomWalk, NeverCrashesLosesAPlayOrGetsStuck)
@@ -220,11 +325,14 @@ TEST_P(RandomWalk, NeverCrashesLosesAPlayOrGetsStuck)
         step();
 
     server.clearFaults();
+    goal = Goal::Home;
     for (int taken = 0; taken < LONGEST_WAY_HOME && screen() != Screen::HOME; ++taken)
         step();
     EXPECT_EQ(screen(), Screen::HOME) << texts().join(" | ").toStdString();
 
-    std::cout << "Visited " << visited.size() << " screens and launched " << auditor.launches << " plays\n";
+    std::cout << "Visited " << visited.size() << " screens, launched " << auditor.launches
+              << " plays and uploaded " << auditor.uploads << " results\n";
+    EXPECT_GT(auditor.playsChecked, 0) << "No play came up, so nothing checked that plays are kept";
     server.clearRequests(); // a garbled reply can make for a request that the server refuses
 }
 

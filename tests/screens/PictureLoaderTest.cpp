@@ -1,6 +1,5 @@
 #include "screens/login/PictureLoader.h"
 
-#include "support/KnownNoise.h"
 #include "support/ServerFixture.h"
 #include "support/Wait.h"
 #include "utils/ImageCacheManager.h"
@@ -88,10 +87,7 @@ TEST_F(PictureLoading, ReplacesADamagedCacheFile)
     const QByteArray whole = Files::read(cached("logo.png")).value();
     Files::write(cached("logo.png"), whole.left(100));
 
-    {
-        const knownNoise::QuietStandardError quiet;
-        ASSERT_EQ(load(), "complete");
-    }
+    ASSERT_EQ(load(), "complete");
     EXPECT_THAT(downloads(), ElementsAre("logo.png"));
     EXPECT_TRUE(store->hasTexture("logo"));
     EXPECT_TRUE(Files::read(cached("logo.png")) == whole);

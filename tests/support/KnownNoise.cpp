@@ -2,10 +2,6 @@
 
 #include <QMessageLogContext>
 
-#include <gtest/gtest.h>
-
-#include <iostream>
-
 namespace velmora::knownNoise {
 
 namespace {
@@ -23,8 +19,7 @@ void filter(QtMsgType type, const QMessageLogContext& context, const QString& li
 bool isKnown(const QString& line)
 {
     static const QStringList LINES = [] {
-        QStringList lines{"No suitable graphics backend found", "Sandboxing disabled by user.",
-                          "libpng error: Read Error"};
+        QStringList lines{"No suitable graphics backend found", "Sandboxing disabled by user."};
         for (const char* type :
              {"QWebEngineCertificateError", "QWebEngineFullScreenRequest", "QWebEngineLoadingInfo"})
             lines << QString(type)
@@ -36,28 +31,10 @@ bool isKnown(const QString& line)
     return LINES.contains(line.endsWith('\n') ? line.chopped(1) : line);
 }
 
-QString withoutKnownLines(const QString& text)
-{
-    QStringList lines = text.split('\n');
-    lines.removeIf([](const QString& line) { return isKnown(line); });
-    return lines.join('\n');
-}
-
 void silence()
 {
     if (!s_next)
         s_next = qInstallMessageHandler(filter);
-}
-
-QuietStandardError::QuietStandardError()
-{
-    testing::internal::CaptureStderr();
-}
-
-QuietStandardError::~QuietStandardError()
-{
-    std::cerr
-        << withoutKnownLines(QString::fromStdString(testing::internal::GetCapturedStderr())).toStdString();
 }
 
 } // namespace velmora::knownNoise

@@ -11,11 +11,13 @@ constexpr int LONGEST_SIDE = 16384;
 /// 128 MB once decoded.
 constexpr qint64 MOST_PIXELS = qint64{8192} * 4096;
 
-/// Empty for any other kind, so that no other decoder ever sees the bytes.
+/// Empty for any other kind, or for a picture that was cut short, so that no decoder ever sees the bytes.
 QByteArray formatOf(const QByteArray& bytes)
 {
+    // libpng would say so on standard error, whatever the caller does about it, so look for the type and the
+    // check sum of the closing chunk first.
     if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
-        return "png";
+        return bytes.lastIndexOf("IEND\xae\x42\x60\x82") >= 0 ? "png" : "";
     // The decoder would fill in a JPEG that was cut short, so look for its end marker too.
     return bytes.startsWith("\xff\xd8\xff") && bytes.lastIndexOf("\xff\xd9") >= 0 ? "jpeg" : "";
 }

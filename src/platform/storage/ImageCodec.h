@@ -8,8 +8,8 @@
 
 namespace velmora {
 
-/// A null image if the bytes are no PNG or JPEG, or the picture is too large to hold. With `cover`, a larger
-/// picture is scaled down as far as it still covers that size. The result is `compact`.
+/// A null image if the bytes are no whole PNG or JPEG, or the picture is too large to hold. With `cover`, a
+/// larger picture is scaled down as far as it still covers that size. The result is `compact`.
 [[nodiscard]] QImage decodeImage(const QByteArray& bytes, QSize cover = {});
 
 /// Decodes an 8-bit PNG without Qt, within the limits of `decodeImage`. It may run on a thread that starts

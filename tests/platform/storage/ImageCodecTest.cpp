@@ -1,7 +1,5 @@
 #include "platform/storage/ImageCodec.h"
 
-#include "support/KnownNoise.h"
-
 #include <QBuffer>
 
 #include <gmock/gmock.h>
@@ -52,9 +50,24 @@ TEST(ImageCodec, RefusesOtherKindsDamageAndHugePictures)
          {QByteArray(), QByteArray("<html>"), bitmap.data(), encodePng(huge),
           encodePng(filled({64, 64}, Qt::red)).first(70), encodeJpeg(filled({64, 64}, Qt::red)).chopped(20),
           QByteArray("\xff\xd8\xff")}) {
-        const knownNoise::QuietStandardError quiet;
         EXPECT_TRUE(decodeImage(bytes, {8, 8}).isNull()) << bytes.size();
     }
+}
+
+TEST(ImageCodec, RefusesAPictureCutShortWithoutAWordOnStandardError)
+{
+    // libpng reports a picture that ends too soon on standard error itself, where no message handler sees it.
+    const QByteArray png = encodePng(filled({64, 64}, Qt::red));
+    const QByteArray jpeg = encodeJpeg(filled({64, 64}, Qt::red));
+    for (const QByteArray& bytes : {png.first(70), png.first(png.size() / 2), png.chopped(12), png.chopped(1),
+                                    jpeg.first(jpeg.size() / 2)}) {
+        testing::internal::CaptureStderr();
+        const QImage image = decodeImage(bytes);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << bytes.size();
+        EXPECT_TRUE(image.isNull()) << bytes.size();
+    }
+    // What follows the end of a whole picture is no harm.
+    EXPECT_EQ(decodeImage(png + "\0\0trailing").size(), QSize(64, 64));
 }
 
 std::optional<PngPixels> decodeWithoutQt(const QByteArray& bytes)
