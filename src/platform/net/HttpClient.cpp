@@ -74,7 +74,7 @@ HttpClient::~HttpClient() = default;
 
 void HttpClient::send(Lifetime& owner, const HttpRequest& request, Done done)
 {
-    const auto answer = m_lifetime.guard(owner.guard([done = std::move(done)](const HttpReply& reply) {
+    auto answer = m_lifetime.guard(owner.guard([done = std::move(done)](const HttpReply& reply) {
         if (done)
             done(reply);
     }));
@@ -86,23 +86,28 @@ void HttpClient::send(Lifetime& owner, const HttpRequest& request, Done done)
     if (!m_network)
         m_network = std::make_unique<QNetworkAccessManager>();
     QNetworkReply* reply = start(*m_network, request);
+    auto* listener = new ReplyListener(*reply, std::move(answer));
+    if (request.statusReceived)
+        listener->notice = owner.guard(request.statusReceived);
+    owner.onEndDuring(listener->exchange.token(), [reply] { reply->abort(); });
+}
 
-    // The reply's connection keeps this, so it ends with the reply at the latest.
-    const auto exchange = std::make_shared<Lifetime>();
-    owner.onEndDuring(exchange->token(), [reply] { reply->abort(); });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, exchange, answer] {
-        exchange->end();
-        reply->deleteLater();
-        answer(outcomeOf(*reply));
+HttpClient::ReplyListener::ReplyListener(QNetworkReply& reply, Done done)
+    : QObject(&reply)
+    , answer(std::move(done))
+{
+    // Qt may release a connection's functor on its network thread, so these hold nothing but pointers, and
+    // what the callbacks captured goes on this thread, with this object at the latest.
+    connect(&reply, &QNetworkReply::finished, this, [this, &reply] {
+        exchange.end();
+        notice = nullptr;
+        reply.deleteLater();
+        std::exchange(answer, {})(outcomeOf(reply));
     });
-
-    if (request.statusReceived) {
-        auto notify = [reply, notice = owner.guard(request.statusReceived), heard = false]() mutable {
-            if (!isRedirect(*reply) && !std::exchange(heard, true))
-                notice(statusOf(*reply), reply->url());
-        };
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, std::move(notify));
-    }
+    connect(&reply, &QNetworkReply::metaDataChanged, this, [this, &reply] {
+        if (notice && !isRedirect(reply))
+            std::exchange(notice, {})(statusOf(reply), reply.url());
+    });
 }
 
 } // namespace velmora

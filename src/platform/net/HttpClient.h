@@ -3,11 +3,13 @@
 #include "platform/core/Lifetime.h"
 #include "platform/core/Service.h"
 
+#include <QObject>
 #include <QUrl>
 
 #include <chrono>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 namespace velmora {
 
@@ -49,6 +51,16 @@ public:
     void get(Lifetime& owner, const QUrl& url, Done done) { send(owner, {.url = url}, std::move(done)); }
 
 private:
+    /// What one exchange calls back. It lives on this thread, as a child of the reply.
+    struct ReplyListener : QObject {
+        ReplyListener(QNetworkReply& reply, Done done);
+
+        Done answer;
+        std::function<void(int status, const QUrl& finalUrl)> notice;
+        /// Ends when the reply is complete; meanwhile the owner's end aborts it.
+        Lifetime exchange;
+    };
+
     /// Made by the first exchange, because setting up TLS is slow.
     std::unique_ptr<QNetworkAccessManager> m_network;
     /// Ends first, so that exchanges which go down with the client do not answer.

@@ -4,7 +4,9 @@
 #include "support/ScriptedServer.h"
 #include "support/Wait.h"
 
+#include <QGuiApplication>
 #include <QSslConfiguration>
+#include <QThread>
 
 #include <gmock/gmock.h>
 
@@ -131,6 +133,33 @@ TEST_F(HttpClientTest, LetsTheOwnerEndInTheStatusNoticeOrOutliveTheClient)
     HttpClient().get(owner, server.url("/"), unwanted);
     waitFor(50ms);
     owner.end();
+}
+
+TEST_F(HttpClientTest, ReleasesWhatItsCallbacksCapturedOnThisThreadAlsoWhenTheServerHangsUp)
+{
+    // Qt's network thread takes part in a POST that a server hangs up on: a few hundred rounds show a race.
+    server.replies = {{"/hangUp", ""}, {"/", ScriptedServer::reply(200, "body")}};
+    std::atomic<int> released = 0;
+    std::atomic<int> elsewhere = 0;
+    const auto witness = [&] {
+        return std::shared_ptr<void>(nullptr, [&](void*) {
+            ++released;
+            if (QThread::currentThread() != qApp->thread())
+                ++elsewhere;
+        });
+    };
+    constexpr int ROUNDS = 300;
+    for (int round = 0; round < ROUNDS; ++round) {
+        const HttpRequest post{.method = "POST",
+                               .url = server.url(round % 3 == 0 ? "/" : "/hangUp"),
+                               .body = "{}",
+                               .statusReceived = [seen = witness()](int, const QUrl&) {}};
+        bool answered = false;
+        client.send(owner, post, [&answered, seen = witness()](const HttpReply&) { answered = true; });
+        ASSERT_TRUE(waitUntil([&] { return answered; })) << "round " << round;
+    }
+    ASSERT_TRUE(waitUntil([&] { return released == 2 * ROUNDS; }));
+    EXPECT_EQ(elsewhere, 0);
 }
 
 TEST_F(HttpClientTest, ReportsReachabilityExactlyOnce)
