@@ -8,6 +8,7 @@
 #include "platform/core/FrameClock.h"
 #include "platform/core/Trace.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/display/Canvas.h"
 #include "platform/display/Image.h"
 #include "platform/kit/ScreenNavigator.h"
 #include "state/AppController.h"
@@ -128,7 +129,8 @@ void AppMain::loadSounds()
 
 void AppMain::loadSpriteSheets()
 {
-    EmbeddedAssets::enqueueSpriteSheet(*m_spriteSheet);
+    // The layout is fixed at the start, so the stage never shows a frame larger than now.
+    EmbeddedAssets::enqueueSpriteSheet(*m_spriteSheet, app().getResizedRatio() * pixelDensity());
     load(*m_spriteSheet, [this] {
         app().setSpriteSheetManager(m_spriteSheet);
         hideSplashScreen();

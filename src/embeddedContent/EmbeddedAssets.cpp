@@ -29,9 +29,10 @@ const QString SPRITE_SHEET_PICTURE = QStringLiteral(":/embedded/texture_atlas_0.
 
 } // namespace
 
-void EmbeddedAssets::enqueueSpriteSheet(AssetStore& store)
+void EmbeddedAssets::enqueueSpriteSheet(AssetStore& store, double scale)
 {
-    store.enqueueSpriteSheet(":/embedded/texture_atlas_0.json", SPRITE_SHEET_PICTURE);
+    // Every frame is laid out at its drawn size or smaller, in design units.
+    store.enqueueSpriteSheet(":/embedded/texture_atlas_0.json", SPRITE_SHEET_PICTURE, scale);
 }
 
 void EmbeddedAssets::prefetchSpriteSheet()

@@ -69,10 +69,11 @@ void AssetStore::enqueueSound(const QString& name, const QString& file)
     });
 }
 
-void AssetStore::enqueueSpriteSheet(const QString& descriptionFile, const QString& imageFile)
+void AssetStore::enqueueSpriteSheet(const QString& descriptionFile, const QString& imageFile,
+                                    double largestScale)
 {
     m_queueIsSlow = true;
-    m_queue.emplace_back([descriptionFile, imageFile]() -> Contents {
+    m_queue.emplace_back([descriptionFile, imageFile, largestScale]() -> Contents {
         const Texture sheet(pictureIn(imageFile));
         const QJsonObject frames = QJsonDocument::fromJson(contentsOf(descriptionFile))["frames"].toObject();
         if (sheet.isNull() || frames.isEmpty())
@@ -86,7 +87,7 @@ void AssetStore::enqueueSpriteSheet(const QString& descriptionFile, const QStrin
             if (frame.isNull())
                 contents.errors << "frame outside the sheet: " + name;
             else
-                contents.textures[name] = frame;
+                contents.textures[name] = frame.reducedTo(largestScale);
         }
         return contents;
     });

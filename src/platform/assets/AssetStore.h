@@ -21,8 +21,11 @@ public:
 
     void enqueueSound(const QString& name, const QString& file);
 
-    /// The description is JSON: `{"frames": {NAME: {"x", "y", "width", "height"}}}`.
-    void enqueueSpriteSheet(const QString& descriptionFile, const QString& imageFile);
+    /// The description is JSON: `{"frames": {NAME: {"x", "y", "width", "height"}}}`. No frame is shown at
+    /// more than `largestScale` times its size, so each keeps only the pixels that it needs for that, and the
+    /// sheet itself goes once the frames are cut.
+    void enqueueSpriteSheet(const QString& descriptionFile, const QString& imageFile,
+                            double largestScale = 1);
 
     /// Starts decoding a PNG on another thread at once, so that the queue which reads it later finds it
     /// ready. That thread runs no Qt, so this may be called before the application object exists, while

@@ -21,8 +21,14 @@ public:
     [[nodiscard]] double width() const { return size().width(); }
     [[nodiscard]] double height() const { return size().height(); }
 
-    /// A part of this picture, as a rule sharing its memory; null if `area` is not wholly inside it.
+    /// A part of this picture, as a rule sharing its memory; null if `area`, in the picture's pixels, is not
+    /// wholly inside it.
     [[nodiscard]] Texture frame(const QRect& area) const;
+
+    /// The same picture at the same size, keeping only the pixels that it needs to be shown at `scale` times
+    /// that size: for a picture that is never shown larger. It shares nothing with this one, unless it would
+    /// be no smaller, in which case it is this one.
+    [[nodiscard]] Texture reducedTo(double scale) const;
 
     /// The picture to show at `size`: multiplied by `tint`, and scaled down smoothly if it is larger.
     [[nodiscard]] QImage rendition(QSizeF size, QRgb tint = NO_TINT) const;
