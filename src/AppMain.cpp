@@ -11,6 +11,7 @@
 #include "platform/display/Canvas.h"
 #include "platform/display/Image.h"
 #include "platform/kit/ScreenNavigator.h"
+#include "platform/kit/TextInput.h"
 #include "state/AppController.h"
 #include "state/GameController.h"
 
@@ -135,6 +136,7 @@ void AppMain::loadSpriteSheets()
         app().setSpriteSheetManager(m_spriteSheet);
         hideSplashScreen();
     });
+    TextInput::prepare(); // while the sheet loads: the sign-in screen opens with two of them
 }
 
 void AppMain::hideSplashScreen()
