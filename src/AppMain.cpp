@@ -130,8 +130,7 @@ void AppMain::loadSounds()
 
 void AppMain::loadSpriteSheets()
 {
-    // The layout is fixed at the start, so the stage never shows a frame larger than now.
-    EmbeddedAssets::enqueueSpriteSheet(*m_spriteSheet, app().getResizedRatio() * pixelDensity());
+    EmbeddedAssets::enqueueSpriteSheet(*m_spriteSheet);
     load(*m_spriteSheet, [this] {
         app().setSpriteSheetManager(m_spriteSheet);
         hideSplashScreen();
@@ -143,6 +142,9 @@ void AppMain::hideSplashScreen()
 {
     app().getScreenNavigator()->showScreen(Screen::LOGIN);
     m_loadingScreen.reset();
+    // The sheet is drawn for the design's width, and every frame is laid out at its drawn size or smaller in
+    // design units. The layout is fixed at the start, so no frame is ever shown larger than this.
+    m_spriteSheet->reduceTextures(app().getResizedRatio() * pixelDensity());
 }
 
 void AppMain::activateApp()

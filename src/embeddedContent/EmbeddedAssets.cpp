@@ -29,10 +29,9 @@ const QString SPRITE_SHEET_PICTURE = QStringLiteral(":/embedded/texture_atlas_0.
 
 } // namespace
 
-void EmbeddedAssets::enqueueSpriteSheet(AssetStore& store, double scale)
+void EmbeddedAssets::enqueueSpriteSheet(AssetStore& store)
 {
-    // Every frame is laid out at its drawn size or smaller, in design units.
-    store.enqueueSpriteSheet(":/embedded/texture_atlas_0.json", SPRITE_SHEET_PICTURE, scale);
+    store.enqueueSpriteSheet(":/embedded/texture_atlas_0.json", SPRITE_SHEET_PICTURE);
 }
 
 void EmbeddedAssets::prefetchSpriteSheet()

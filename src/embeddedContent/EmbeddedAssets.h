@@ -15,8 +15,7 @@ struct EmbeddedAssets {
     /// The emitter configuration of the slot machine's confetti.
     [[nodiscard]] static QByteArray confettiXML();
     static void enqueueSounds(AssetStore& store);
-    /// The sheet is drawn for the design's width; `scale` is the stage's width in device pixels over it.
-    static void enqueueSpriteSheet(AssetStore& store, double scale);
+    static void enqueueSpriteSheet(AssetStore& store);
     /// Starts decoding the sprite sheet, the slowest step of the start, while the application object is
     /// made and the window opens.
     static void prefetchSpriteSheet();

@@ -69,11 +69,10 @@ void AssetStore::enqueueSound(const QString& name, const QString& file)
     });
 }
 
-void AssetStore::enqueueSpriteSheet(const QString& descriptionFile, const QString& imageFile,
-                                    double largestScale)
+void AssetStore::enqueueSpriteSheet(const QString& descriptionFile, const QString& imageFile)
 {
     m_queueIsSlow = true;
-    m_queue.emplace_back([descriptionFile, imageFile, largestScale]() -> Contents {
+    m_queue.emplace_back([descriptionFile, imageFile]() -> Contents {
         const Texture sheet(pictureIn(imageFile));
         const QJsonObject frames = QJsonDocument::fromJson(contentsOf(descriptionFile))["frames"].toObject();
         if (sheet.isNull() || frames.isEmpty())
@@ -87,7 +86,7 @@ void AssetStore::enqueueSpriteSheet(const QString& descriptionFile, const QStrin
             if (frame.isNull())
                 contents.errors << "frame outside the sheet: " + name;
             else
-                contents.textures[name] = frame.reducedTo(largestScale);
+                contents.textures[name] = frame;
         }
         return contents;
     });
@@ -116,6 +115,26 @@ void AssetStore::loadQueue(Listeners listeners)
         runInBackground(m_loading, load, keep);
     else
         keep(load());
+}
+
+void AssetStore::reduceTextures(double largestScale, Callback done)
+{
+    // The pool only reads the pictures, and their pixels change hands on this thread.
+    const auto reduce = [textures = m_contents.textures, largestScale] {
+        std::map<QString, Texture> reduced;
+        for (const auto& [name, texture] : textures)
+            reduced[name] = texture.reducedTo(largestScale);
+        return reduced;
+    };
+    runInBackground(m_loading, reduce,
+                    [this, done = std::move(done)](const std::map<QString, Texture>& reduced) {
+                        for (auto& [name, texture] : m_contents.textures) {
+                            if (const auto found = reduced.find(name); found != reduced.end())
+                                texture.takePixelsOf(found->second);
+                        }
+                        if (done)
+                            done();
+                    });
 }
 
 void AssetStore::addTexture(const QString& name, Texture texture)

@@ -87,6 +87,12 @@ Texture Texture::reducedTo(double scale) const
     return reduced;
 }
 
+void Texture::takePixelsOf(const Texture& smaller)
+{
+    if (m_data && smaller.m_data && smaller.m_data != m_data)
+        m_data->image = smaller.m_data->image;
+}
+
 QImage Texture::rendition(QSizeF size, QRgb tint) const
 {
     if (!m_data)

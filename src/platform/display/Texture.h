@@ -30,6 +30,11 @@ public:
     /// be no smaller, in which case it is this one.
     [[nodiscard]] Texture reducedTo(double scale) const;
 
+    /// From now on this picture and its copies show the pixels of `smaller`, the same picture at the same
+    /// size with fewer pixels: so that one reduced on another thread takes the place of this one where it is
+    /// shown.
+    void takePixelsOf(const Texture& smaller);
+
     /// The picture to show at `size`: multiplied by `tint`, and scaled down smoothly if it is larger.
     [[nodiscard]] QImage rendition(QSizeF size, QRgb tint = NO_TINT) const;
 
