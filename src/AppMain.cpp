@@ -15,6 +15,8 @@
 #include "state/AppController.h"
 #include "state/GameController.h"
 
+#include <QTimer>
+
 namespace velmora {
 
 namespace {
@@ -135,7 +137,9 @@ void AppMain::loadSpriteSheets()
         app().setSpriteSheetManager(m_spriteSheet);
         hideSplashScreen();
     });
-    TextInput::prepare(); // while the sheet loads: the sign-in screen opens with two of them
+    // The sheet takes the longest of the start. Meanwhile, once the window is on its way, the UI thread
+    // readies the two inputs of the sign-in screen.
+    QTimer::singleShot(0, m_lifetime.guard([] { TextInput::prepare(); }));
 }
 
 void AppMain::hideSplashScreen()
