@@ -15,6 +15,7 @@ from driver import NEXT_FRAME, Program, installation, sign_in
 
 LAUNCHES = 15
 MEMORY_ROUNDS = 5
+STEP_RUNS = 5
 IDLE_SECONDS = 5
 SETTLING_SECONDS = 3  # an activation redraws the stage after 1 s and 2 s
 
@@ -93,9 +94,22 @@ def measure_from_outside(build):
         measure_idling(launch)
 
 
+def run_benchmarks(build, *arguments):
+    """The results by name, without the suffixes that the library adds; of repeated runs, the median."""
+    output = subprocess.check_output([build / "velmora_benchmarks", "--benchmark_format=json", *arguments])
+    results = json.loads(output)["benchmarks"]
+    return {
+        result["run_name"].split("/iterations")[0]: result
+        for result in results
+        if result.get("aggregate_name", "median") == "median"
+    }
+
+
 def measure_from_inside(build):
-    output = subprocess.check_output([build / "velmora_benchmarks", "--benchmark_format=json"])
-    results = {result["name"].split("/iterations")[0]: result for result in json.loads(output)["benchmarks"]}
+    results = run_benchmarks(build, "--benchmark_filter=-^step")
+    # A step lasts under a millisecond, so a moment of a busy machine shows in one run: take the median of a few.
+    repeated = ("--benchmark_filter=^step", f"--benchmark_repetitions={STEP_RUNS}", "--benchmark_report_aggregates_only")
+    results |= run_benchmarks(build, *repeated)
 
     def report_slowest(figure, prefix, limit):
         name = max((name for name in results if name.startswith(prefix)), key=lambda name: results[name]["real_time"])
