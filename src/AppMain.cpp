@@ -8,10 +8,14 @@
 #include "platform/core/FrameClock.h"
 #include "platform/core/Trace.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/display/Canvas.h"
 #include "platform/display/Image.h"
 #include "platform/kit/ScreenNavigator.h"
+#include "platform/kit/TextInput.h"
 #include "state/AppController.h"
 #include "state/GameController.h"
+
+#include <QTimer>
 
 namespace velmora {
 
@@ -133,12 +137,18 @@ void AppMain::loadSpriteSheets()
         app().setSpriteSheetManager(m_spriteSheet);
         hideSplashScreen();
     });
+    // The sheet takes the longest of the start. Meanwhile, once the window is on its way, the UI thread
+    // readies the two inputs of the sign-in screen.
+    QTimer::singleShot(0, m_lifetime.guard([] { TextInput::prepare(); }));
 }
 
 void AppMain::hideSplashScreen()
 {
     app().getScreenNavigator()->showScreen(Screen::LOGIN);
     m_loadingScreen.reset();
+    // The sheet is drawn for the design's width, and every frame is laid out at its drawn size or smaller in
+    // design units. The layout is fixed at the start, so no frame is ever shown larger than this.
+    m_spriteSheet->reduceTextures(app().getResizedRatio() * pixelDensity());
 }
 
 void AppMain::activateApp()

@@ -1,4 +1,8 @@
-"""Measures the built app and prints each figure beside its goal. Usage: bench.py BUILD_FOLDER"""
+"""Measures the built app and prints each figure beside its goal, then exits with 1 if any goal was missed.
+Usage: bench.py BUILD_FOLDER
+
+The machine may be busy, so the app and the bare window take turns, every ratio is the median of the ratios of
+the turns, and the spread of those ratios is printed beside it."""
 
 import json
 import statistics
@@ -9,18 +13,29 @@ from pathlib import Path
 
 from driver import NEXT_FRAME, Program, installation, sign_in
 
-LAUNCHES = 9
+LAUNCHES = 15
+MEMORY_ROUNDS = 5
+STEP_RUNS = 5
 IDLE_SECONDS = 5
 SETTLING_SECONDS = 3  # an activation redraws the stage after 1 s and 2 s
 
+missed = []
+
 
 def report(figure, value, goal, met):
-    print(f"{figure:<52}{value:<34}{goal:<20}{'met' if met else 'MISSED'}", flush=True)
+    print(f"{figure:<40}{value:<46}{goal:<20}{'met' if met else 'MISSED'}", flush=True)
+    if not met:
+        missed.append(figure)
 
 
-def report_ratio(figure, value, base, unit, limit, base_name="bare"):
-    ratio = value / base
-    report(figure, f"{value:.0f} / {base:.0f} {unit} = {ratio:.2f} x", f"{limit} x {base_name}", ratio <= limit)
+def report_turns(figure, turns, unit, limit, base_name="bare"):
+    """`turns` holds a (value, base) pair for each turn."""
+    values, bases = zip(*turns)
+    ratios = sorted(value / base for value, base in turns)
+    ratio = statistics.median(ratios)
+    figures = f"{statistics.median(values):.0f} / {statistics.median(bases):.0f} {unit}"
+    spread = f" ({ratios[0]:.2f} to {ratios[-1]:.2f})" if len(ratios) > 1 else ""
+    report(figure, f"{figures} = {ratio:.2f} x{spread}", f"{limit} x {base_name}", ratio <= limit)
 
 
 def launch_milliseconds(launch, *trace):
@@ -29,22 +44,36 @@ def launch_milliseconds(launch, *trace):
 
 
 def compare_launches(figure, launch, launch_bare, screen, limit):
-    """The two take turns, so that a busy machine slows both alike."""
-    pairs = [
-        (launch_milliseconds(launch, f"Entering: Screen.{screen}"), launch_milliseconds(launch_bare))
-        for _ in range(LAUNCHES)
-    ]
-    report_ratio(figure, *map(statistics.median, zip(*pairs)), "ms", limit)
+    """The two take turns, so that a busy machine slows both alike. The first turn fills the caches of the
+    disk and of the graphics driver, and is not counted."""
+
+    def turn():
+        return launch_milliseconds(launch, f"Entering: Screen.{screen}"), launch_milliseconds(launch_bare)
+
+    turn()
+    report_turns(figure, [turn() for _ in range(LAUNCHES)], "ms", limit)
 
 
-def measure_idling(launch, launch_bare):
-    with launch_bare() as bare:
+def settled_megabytes(program, *trace):
+    with program:
+        if trace:
+            program.wait_for(*trace)
         time.sleep(SETTLING_SECONDS)
-        bare_memory = bare.resident_megabytes()
+        return program.resident_megabytes()
+
+
+def measure_memory(launch, launch_bare):
+    turns = [
+        (settled_megabytes(launch(), "Entering: Screen.HOME"), settled_megabytes(launch_bare()))
+        for _ in range(MEMORY_ROUNDS)
+    ]
+    report_turns("Memory on Home", turns, "MB", 1.6)
+
+
+def measure_idling(launch):
     with launch() as app:
         app.wait_for("Entering: Screen.HOME")
         time.sleep(SETTLING_SECONDS)
-        report_ratio("Memory on Home", app.resident_megabytes(), bare_memory, "MB", 1.6)
         before = app.processor_seconds()
         frames = app.frames_during(IDLE_SECONDS)
         load = max(0, 100 * (app.processor_seconds() - before) / IDLE_SECONDS)
@@ -61,12 +90,26 @@ def measure_from_outside(build):
             sign_in(app)
             time.sleep(1)  # for the keyring
         compare_launches("Automatic sign-in to Home", launch, launch_bare, "HOME", 2.5)
-        measure_idling(launch, launch_bare)
+        measure_memory(launch, launch_bare)
+        measure_idling(launch)
+
+
+def run_benchmarks(build, *arguments):
+    """The results by name, without the suffixes that the library adds; of repeated runs, the median."""
+    output = subprocess.check_output([build / "velmora_benchmarks", "--benchmark_format=json", *arguments])
+    results = json.loads(output)["benchmarks"]
+    return {
+        result["run_name"].split("/iterations")[0]: result
+        for result in results
+        if result.get("aggregate_name", "median") == "median"
+    }
 
 
 def measure_from_inside(build):
-    output = subprocess.check_output([build / "velmora_benchmarks", "--benchmark_format=json"])
-    results = {result["name"].split("/iterations")[0]: result for result in json.loads(output)["benchmarks"]}
+    results = run_benchmarks(build, "--benchmark_filter=-^step")
+    # A step lasts under a millisecond, so a moment of a busy machine shows in one run: take the median of a few.
+    repeated = ("--benchmark_filter=^step", f"--benchmark_repetitions={STEP_RUNS}", "--benchmark_report_aggregates_only")
+    results |= run_benchmarks(build, *repeated)
 
     def report_slowest(figure, prefix, limit):
         name = max((name for name in results if name.startswith(prefix)), key=lambda name: results[name]["real_time"])
@@ -77,10 +120,12 @@ def measure_from_inside(build):
     growth = results["changeScreens"]["megabytes"]
     report("Memory growth over 500 screen changes", f"{growth:.2f} MB", "under 2 MB", growth < 2)
     full, empty = (1e6 * results[f"addLogEntry/{size}"]["real_time"] for size in (10, 0))
-    report_ratio("Adding an entry to a 10 MB log", full, empty, "ns", 2, "empty")
+    report_turns("Adding an entry to a 10 MB log", [(full, empty)], "ns", 2, "empty")
     report_slowest("A step of the driving game", "stepDrivingGame", 1)
     report_slowest("A step of the slot machine", "stepSlotMachine", 1)
 
 
 measure_from_outside(Path(sys.argv[1]))
 measure_from_inside(Path(sys.argv[1]))
+if missed:
+    raise SystemExit(f"Missed {len(missed)} goal{'s' if len(missed) > 1 else ''}: {', '.join(missed)}.")

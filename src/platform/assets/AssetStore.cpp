@@ -117,6 +117,26 @@ void AssetStore::loadQueue(Listeners listeners)
         keep(load());
 }
 
+void AssetStore::reduceTextures(double largestScale, Callback done)
+{
+    // The pool only reads the pictures, and their pixels change hands on this thread.
+    const auto reduce = [textures = m_contents.textures, largestScale] {
+        std::map<QString, Texture> reduced;
+        for (const auto& [name, texture] : textures)
+            reduced[name] = texture.reducedTo(largestScale);
+        return reduced;
+    };
+    runInBackground(m_loading, reduce,
+                    [this, done = std::move(done)](const std::map<QString, Texture>& reduced) {
+                        for (auto& [name, texture] : m_contents.textures) {
+                            if (const auto found = reduced.find(name); found != reduced.end())
+                                texture.takePixelsOf(found->second);
+                        }
+                        if (done)
+                            done();
+                    });
+}
+
 void AssetStore::addTexture(const QString& name, Texture texture)
 {
     m_contents.textures[name] = std::move(texture);

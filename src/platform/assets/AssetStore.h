@@ -21,7 +21,8 @@ public:
 
     void enqueueSound(const QString& name, const QString& file);
 
-    /// The description is JSON: `{"frames": {NAME: {"x", "y", "width", "height"}}}`.
+    /// The description is JSON: `{"frames": {NAME: {"x", "y", "width", "height"}}}`. The frames share the
+    /// sheet's memory.
     void enqueueSpriteSheet(const QString& descriptionFile, const QString& imageFile);
 
     /// Starts decoding a PNG on another thread at once, so that the queue which reads it later finds it
@@ -39,6 +40,11 @@ public:
 
     [[nodiscard]] Sound getSound(const QString& name) const;
     SoundChannel playSound(const QString& name, const Playback& playback = {}) const;
+
+    /// For textures that are never shown at more than `largestScale` times their size: reduces each on the
+    /// thread pool to the pixels that it needs for that, and then puts it in place, also where it is already
+    /// shown. A sheet goes once the last of its frames is reduced. `done` follows.
+    void reduceTextures(double largestScale, Callback done = {});
 
     /// Empties the store and its queue. A texture that is on display stays there.
     void purge();

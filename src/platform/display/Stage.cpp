@@ -4,6 +4,7 @@
 #include "platform/display/StockItem.h"
 
 #include <QLoggingCategory>
+#include <QQmlComponent>
 #include <QQmlEngine>
 
 #include <malloc.h>
@@ -128,6 +129,14 @@ QQmlEngine& Stage::qmlEngine()
     if (!m_qmlEngine)
         m_qmlEngine = std::make_unique<QQmlEngine>();
     return *m_qmlEngine;
+}
+
+QQmlComponent& Stage::qmlComponent(const QString& name)
+{
+    std::unique_ptr<QQmlComponent>& component = m_qmlComponents[name];
+    if (!component)
+        component = std::make_unique<QQmlComponent>(&qmlEngine(), QUrl("qrc:/platform/qml/" + name + ".qml"));
+    return *component;
 }
 
 bool Stage::event(QEvent* event)

@@ -6,6 +6,9 @@
 
 #include <QQuickWindow>
 
+#include <map>
+
+class QQmlComponent;
 class QQmlEngine;
 
 namespace velmora {
@@ -59,6 +62,8 @@ public:
     void loseContext();
 
     [[nodiscard]] QQmlEngine& qmlEngine();
+    /// `qrc:/platform/qml/NAME.qml`, compiled on its first use and kept for the next.
+    [[nodiscard]] QQmlComponent& qmlComponent(const QString& name);
 
     /// Keys, as `Qt::Key`, without the repeats of one that is held.
     Signal<KeyPress&> keyPressed;
@@ -80,6 +85,7 @@ private:
 
     QSize m_widestShape;
     std::unique_ptr<QQmlEngine> m_qmlEngine;
+    std::map<QString, std::unique_ptr<QQmlComponent>> m_qmlComponents; // they go before their engine
     std::unique_ptr<DisplayObject> m_paper;
     std::unique_ptr<DisplayObject> m_root;
     DisplayObject* m_content = &m_root->add<DisplayObject>();

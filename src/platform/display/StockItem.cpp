@@ -10,7 +10,7 @@ StockItem::StockItem(const QString& qmlName, double width, double height, QVaria
     : DisplayObject(width, height)
 {
     properties.insert({{"host", QVariant::fromValue<QObject*>(this)}, {"width", width}, {"height", height}});
-    QQmlComponent component(&Stage::current().qmlEngine(), QUrl("qrc:/platform/qml/" + qmlName + ".qml"));
+    QQmlComponent& component = Stage::current().qmlComponent(qmlName);
     if (component.isReady())
         m_item.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties)));
     if (!m_item) {
@@ -18,6 +18,11 @@ StockItem::StockItem(const QString& qmlName, double width, double height, QVaria
         m_item = std::make_unique<QQuickItem>();
     }
     m_item->setParentItem(this);
+}
+
+void StockItem::prepare(const QString& qmlName)
+{
+    std::ignore = Stage::current().qmlComponent(qmlName);
 }
 
 StockItem::~StockItem()

@@ -34,6 +34,8 @@ struct Texture::Data {
     };
 
     QImage image;
+    /// Apart from the image's, which may hold fewer pixels.
+    QSizeF size;
     std::deque<Rendition> renditions;
 };
 
@@ -43,12 +45,13 @@ Texture::Texture(QImage image)
         return;
     if (!isCompact(image))
         image = drawable(std::move(image));
-    m_data = std::make_shared<Data>(Data{.image = std::move(image)});
+    const QSizeF size = image.deviceIndependentSize();
+    m_data = std::make_shared<Data>(Data{.image = std::move(image), .size = size});
 }
 
 QSizeF Texture::size() const
 {
-    return m_data ? m_data->image.deviceIndependentSize() : QSizeF(0, 0);
+    return m_data ? m_data->size : QSizeF(0, 0);
 }
 
 Texture Texture::frame(const QRect& area) const
@@ -62,6 +65,32 @@ Texture Texture::frame(const QRect& area) const
     const auto release = [](void* held) { delete static_cast<QImage*>(held); };
     return Texture(
         QImage(corner, area.width(), area.height(), sheet->bytesPerLine(), sheet->format(), release, sheet));
+}
+
+Texture Texture::reducedTo(double scale) const
+{
+    if (!m_data)
+        return {};
+    const QImage& source = m_data->image;
+    const QSize pixels = QSize(std::max(1, toInt(size().width() * scale + 0.5)),
+                               std::max(1, toInt(size().height() * scale + 0.5)))
+                             .boundedTo(source.size());
+    // Scaling a palette picture spends four bytes on each pixel that it keeps.
+    const qsizetype bytesPerPixel = source.format() == QImage::Format_RGB888 ? 3 : 4;
+    if (qsizetype{pixels.width()} * pixels.height() * bytesPerPixel >= source.sizeInBytes())
+        return *this;
+
+    QImage scaled = drawable(source).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    Texture reduced;
+    reduced.m_data = std::make_shared<Data>(
+        Data{.image = isCompact(source) ? compact(std::move(scaled)) : std::move(scaled), .size = size()});
+    return reduced;
+}
+
+void Texture::takePixelsOf(const Texture& smaller)
+{
+    if (m_data && smaller.m_data && smaller.m_data != m_data)
+        m_data->image = smaller.m_data->image;
 }
 
 QImage Texture::rendition(QSizeF size, QRgb tint) const

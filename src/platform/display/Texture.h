@@ -21,8 +21,19 @@ public:
     [[nodiscard]] double width() const { return size().width(); }
     [[nodiscard]] double height() const { return size().height(); }
 
-    /// A part of this picture, as a rule sharing its memory; null if `area` is not wholly inside it.
+    /// A part of this picture, as a rule sharing its memory; null if `area`, in the picture's pixels, is not
+    /// wholly inside it.
     [[nodiscard]] Texture frame(const QRect& area) const;
+
+    /// The same picture at the same size, keeping only the pixels that it needs to be shown at `scale` times
+    /// that size: for a picture that is never shown larger. It shares nothing with this one, unless it would
+    /// be no smaller, in which case it is this one.
+    [[nodiscard]] Texture reducedTo(double scale) const;
+
+    /// From now on this picture and its copies show the pixels of `smaller`, the same picture at the same
+    /// size with fewer pixels: so that one reduced on another thread takes the place of this one where it is
+    /// shown.
+    void takePixelsOf(const Texture& smaller);
 
     /// The picture to show at `size`: multiplied by `tint`, and scaled down smoothly if it is larger.
     [[nodiscard]] QImage rendition(QSizeF size, QRgb tint = NO_TINT) const;

@@ -11,10 +11,15 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "blue, green, red, alpha in memory is 0xAARRGGBB");
 
-/// The same rounding as Qt's `qPremultiply`, so that the pixels match those of Qt's reader.
+/// The same rounding as Qt's `qPremultiply`, so that the pixels match those of Qt's reader. Most pixels of a
+/// sprite sheet are wholly clear or wholly opaque, and those need no arithmetic.
 std::uint32_t premultiplied(std::uint32_t argb)
 {
     const std::uint32_t alpha = argb >> 24;
+    if (alpha == 0xffU)
+        return argb;
+    if (alpha == 0)
+        return 0;
     std::uint32_t redBlue = (argb & 0xff00ffU) * alpha;
     redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ffU) + 0x800080U) >> 8) & 0xff00ffU;
     std::uint32_t green = ((argb >> 8) & 0xffU) * alpha;

@@ -75,6 +75,25 @@ TEST_F(AssetStoreTest, LoadsAQueueInOrderAndGoesOnPastWhatIsMissing)
     EXPECT_THAT(load(), testing::IsEmpty());
 }
 
+TEST_F(AssetStoreTest, ReducedFramesKeepOnlyTheirOwnPixelsAtThatScaleAlsoWhereTheyAreShown)
+{
+    store.enqueueSpriteSheet(path("sheet.json"), path("sheet.png"));
+    load();
+    const Texture shownBefore = store.getTexture("blue");
+    bool reduced = false;
+    store.reduceTextures(0.5, [&] { reduced = true; });
+    ASSERT_TRUE(waitUntil([&] { return reduced; }));
+
+    for (const Texture& blue : {store.getTexture("blue"), shownBefore}) {
+        EXPECT_EQ(blue.size(), QSizeF(20, 20));
+        const QImage shown = blue.rendition({20, 20});
+        EXPECT_EQ(shown.size(), QSize(10, 10));
+        // Each frame is reduced alone, so that no colour of its neighbour runs into its edges.
+        EXPECT_EQ(shown.pixel(0, 5), 0xFF0000FF);
+    }
+    EXPECT_EQ(store.getTexture("red").rendition({10, 10}).pixel(9, 5), 0xFFFF0000);
+}
+
 TEST_F(AssetStoreTest, APurgeDuringALoadDropsItsResults)
 {
     store.enqueueSpriteSheet(path("sheet.json"), path("sheet.png"));

@@ -114,5 +114,23 @@ TEST(Texture, ScalesDownByAveragingAndOnlyOnce)
     EXPECT_TRUE(texture.frame({60, 60, 5, 5}).isNull());
 }
 
+TEST(Texture, AReducedPictureKeepsItsSizeButOnlyThePixelsItShows)
+{
+    QImage photo(64, 32, QImage::Format_RGB888);
+    photo.fill(0x336699);
+    const Texture reduced = Texture(photo).reducedTo(0.25);
+    EXPECT_EQ(reduced.size(), QSizeF(64, 32));
+    EXPECT_EQ(reduced.rendition({64, 32}).size(), QSize(16, 8));
+    EXPECT_EQ(reduced.rendition({8, 4}).pixel(3, 2), 0xFF336699);
+
+    // Each pixel that a palette picture keeps would take four bytes instead of one.
+    QImage palette(64, 32, QImage::Format_Indexed8);
+    palette.setColorTable({0xFF336699});
+    palette.fill(0);
+    const Texture few(palette);
+    EXPECT_EQ(few.reducedTo(0.75).rendition({64, 32}).size(), QSize(64, 32));
+    EXPECT_EQ(few.reducedTo(0.25).rendition({64, 32}).size(), QSize(16, 8));
+}
+
 } // namespace
 } // namespace velmora
