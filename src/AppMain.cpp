@@ -11,11 +11,8 @@
 #include "platform/display/Canvas.h"
 #include "platform/display/Image.h"
 #include "platform/kit/ScreenNavigator.h"
-#include "platform/kit/TextInput.h"
 #include "state/AppController.h"
 #include "state/GameController.h"
-
-#include <QTimer>
 
 namespace velmora {
 
@@ -137,9 +134,6 @@ void AppMain::loadSpriteSheets()
         app().setSpriteSheetManager(m_spriteSheet);
         hideSplashScreen();
     });
-    // The sheet takes the longest of the start. Meanwhile, once the window is on its way, the UI thread
-    // readies the two inputs of the sign-in screen.
-    QTimer::singleShot(0, m_lifetime.guard([] { TextInput::prepare(); }));
 }
 
 void AppMain::hideSplashScreen()

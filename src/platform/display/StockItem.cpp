@@ -20,11 +20,6 @@ StockItem::StockItem(const QString& qmlName, double width, double height, QVaria
     m_item->setParentItem(this);
 }
 
-void StockItem::prepare(const QString& qmlName)
-{
-    std::ignore = Stage::current().qmlComponent(qmlName);
-}
-
 StockItem::~StockItem()
 {
     lifetime().end(); // the item may still report as it goes

@@ -15,9 +15,6 @@ class StockItem : public DisplayObject
 public:
     ~StockItem() override;
 
-    /// Compiles the QML of `qmlName` ahead of its first item, for a moment when the UI thread would wait.
-    static void prepare(const QString& qmlName);
-
     [[nodiscard]] bool takesTouches() const override { return true; }
 
     /// Whether the next touch is the wrapped item's alone, and hidden from the display list.

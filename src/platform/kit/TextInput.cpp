@@ -8,8 +8,6 @@ namespace velmora {
 
 namespace {
 
-const QString QML_NAME = QStringLiteral("TextEntry");
-
 int keyboardHints(TextInput::Kind kind)
 {
     return kind == TextInput::Kind::Email ? (Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase).toInt() : 0;
@@ -18,7 +16,7 @@ int keyboardHints(TextInput::Kind kind)
 } // namespace
 
 TextInput::TextInput(double width, double height, const TextFormat& format, Kind kind)
-    : StockItem(QML_NAME, width, height,
+    : StockItem("TextEntry", width, height,
                 {{"font", Theme::font(format)},
                  {"color", opaque(format.colour)},
                  {"selectionColor", opaque(format.colour)},
@@ -26,11 +24,6 @@ TextInput::TextInput(double width, double height, const TextFormat& format, Kind
                  {"inputMethodHints", keyboardHints(kind)}})
 {
     onNotice("focused", [this](const QVariant& hasFocus) { focused.notify(hasFocus.toBool()); });
-}
-
-void TextInput::prepare()
-{
-    StockItem::prepare(QML_NAME);
 }
 
 void TextInput::setPrompt(const QString& prompt, const TextFormat& format)

@@ -13,9 +13,6 @@ public:
 
     TextInput(double width, double height, const TextFormat& format, Kind kind = Kind::Plain);
 
-    /// Readies what every input shares, so that the first one comes sooner.
-    static void prepare();
-
     /// The text shown while the input is empty.
     void setPrompt(const QString& prompt, const TextFormat& format);
 
