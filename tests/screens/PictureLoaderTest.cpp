@@ -1,5 +1,7 @@
 #include "screens/login/PictureLoader.h"
 
+#include "platform/storage/ImageCodec.h"
+#include "support/Photos.h"
 #include "support/ServerFixture.h"
 #include "support/Wait.h"
 #include "utils/ImageCacheManager.h"
@@ -91,6 +93,24 @@ TEST_F(PictureLoading, ReplacesADamagedCacheFile)
     EXPECT_THAT(downloads(), ElementsAre("logo.png"));
     EXPECT_TRUE(store->hasTexture("logo"));
     EXPECT_TRUE(Files::read(cached("logo.png")) == whole);
+}
+
+TEST_F(PictureLoading, NeitherShowsNorKeepsAPhotoThatArrivedCutShort)
+{
+    const QByteArray photo = photoWithThumbnail({256, 192});
+    const standin::Fault cut{
+        .pathContains = "home",
+        .reply = standin::Reply{.body = photo.first(photo.size() * 2 / 3), .contentType = "image/jpeg"}};
+    server.inject(Endpoint::PackagePicture, cut, standin::Times::Always);
+    EXPECT_EQ(load(), "banner.jpg");
+    EXPECT_THAT(downloads(), ElementsAre("logo.png", "home.jpg", "home.jpg"));
+    EXPECT_FALSE(Files::exists(cached("banner.jpg")));
+
+    server.clearFaults();
+    server.inject(Endpoint::PackagePicture, cut);
+    ASSERT_EQ(load(), "complete");
+    EXPECT_THAT(downloads(), ElementsAre("home.jpg", "home.jpg", "logo.png"));
+    EXPECT_EQ(decodeImage(Files::read(cached("banner.jpg")).value()).size(), QSize(1080, 580));
 }
 
 TEST_F(PictureLoading, TriesEachDownloadTwiceAndKeepsWhatArrivedBeforeAFailure)

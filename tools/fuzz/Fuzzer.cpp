@@ -8,6 +8,8 @@
 #include "platform/assets/AssetStore.h"
 #include "platform/core/Random.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/ImageCodec.h"
+#include "platform/storage/PictureBytes.h"
 #include "platform/storage/ProtectedStorage.h"
 #include "platform/text/TextField.h"
 #include "screens/game/Dashboard.h"
@@ -99,6 +101,14 @@ void readStores(const QByteArray& bytes)
     std::ignore = RequestLog::entries();
 }
 
+/// A picture that did not arrive whole must be refused before a decoder sees it.
+void readPicture(const QByteArray& bytes)
+{
+    constexpr QSize COVER(64, 64);
+    std::ignore = withoutColourProfile(bytes);
+    std::ignore = decodeImage(bytes, COVER);
+}
+
 void readText(const QString& text)
 {
     std::ignore = PageMessage::parse(text);
@@ -134,6 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     readReply(document);
     readConfiguration(document);
     readStores(bytes);
+    readPicture(bytes);
     readText(bytes.left(LONGEST_TEXT));
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "platform/storage/ImageCodec.h"
 
+#include "platform/storage/PictureBytes.h"
+
 #include <QBuffer>
 #include <QImageReader>
 
@@ -11,15 +13,14 @@ constexpr int LONGEST_SIDE = 16384;
 /// 128 MB once decoded.
 constexpr qint64 MOST_PIXELS = qint64{8192} * 4096;
 
-/// Empty for any other kind, or for a picture that was cut short, so that no decoder ever sees the bytes.
+/// Empty for any other kind, or for a picture that was cut short, so that no decoder ever sees the bytes:
+/// libpng would say so on standard error, whatever the caller does about it, and the JPEG decoder would fill
+/// in what is missing.
 QByteArray formatOf(const QByteArray& bytes)
 {
-    // libpng would say so on standard error, whatever the caller does about it, so look for the type and the
-    // check sum of the closing chunk first.
-    if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
-        return bytes.lastIndexOf("IEND\xae\x42\x60\x82") >= 0 ? "png" : "";
-    // The decoder would fill in a JPEG that was cut short, so look for its end marker too.
-    return bytes.startsWith("\xff\xd8\xff") && bytes.lastIndexOf("\xff\xd9") >= 0 ? "jpeg" : "";
+    if (isWholePng(bytes))
+        return "png";
+    return isWholeJpeg(bytes) ? "jpeg" : "";
 }
 
 bool canHold(QSize size)
@@ -50,7 +51,7 @@ QImage decodeImage(const QByteArray& bytes, QSize cover)
         return {};
 
     QBuffer buffer;
-    buffer.setData(bytes);
+    buffer.setData(format == "png" ? withoutColourProfile(bytes) : bytes);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);

@@ -1,6 +1,9 @@
 #include "platform/storage/ImageCodec.h"
 
+#include "support/Photos.h"
+
 #include <QBuffer>
+#include <QtEndian>
 
 #include <gmock/gmock.h>
 
@@ -54,20 +57,62 @@ TEST(ImageCodec, RefusesOtherKindsDamageAndHugePictures)
     }
 }
 
+/// The picture with a chunk of `type` after its header, which is the first chunk.
+QByteArray withChunk(const QByteArray& png, const QByteArray& type, const QByteArray& data)
+{
+    constexpr qsizetype AFTER_HEADER = 8 + 25;
+    QByteArray chunk(4, '\0');
+    qToBigEndian<quint32>(quint32(data.size()), chunk.data());
+    chunk += type + data;
+    quint32 crc = 0xffffffffU;
+    for (const char byte : chunk.sliced(4)) {
+        crc ^= uchar(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320U & (0U - (crc & 1U)));
+    }
+    QByteArray sum(4, '\0');
+    qToBigEndian<quint32>(~crc, sum.data());
+    return png.first(AFTER_HEADER) + chunk + sum + png.sliced(AFTER_HEADER);
+}
+
+/// Decodes while it watches standard error, where libpng and Qt's message handler write.
+QImage decodeInSilence(const QByteArray& bytes)
+{
+    testing::internal::CaptureStderr();
+    QImage image = decodeImage(bytes);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << bytes.size();
+    return image;
+}
+
 TEST(ImageCodec, RefusesAPictureCutShortWithoutAWordOnStandardError)
 {
-    // libpng reports a picture that ends too soon on standard error itself, where no message handler sees it.
+    // libpng reports a picture that ends too soon on standard error itself, where no message handler sees it,
+    // and the JPEG decoder fills in what is missing with grey.
     const QByteArray png = encodePng(filled({64, 64}, Qt::red));
     const QByteArray jpeg = encodeJpeg(filled({64, 64}, Qt::red));
-    for (const QByteArray& bytes : {png.first(70), png.first(png.size() / 2), png.chopped(12), png.chopped(1),
-                                    jpeg.first(jpeg.size() / 2)}) {
-        testing::internal::CaptureStderr();
-        const QImage image = decodeImage(bytes);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << bytes.size();
-        EXPECT_TRUE(image.isNull()) << bytes.size();
-    }
+    const QByteArray photo = photoWithThumbnail({256, 192});
+    const QByteArray progressive = photoWithThumbnail({256, 192}, true);
+    ASSERT_GE(photo.count("\xff\xd9"), 2);
+    for (const QByteArray& bytes :
+         {png.first(70), png.first(png.size() / 2), png.chopped(12), png.chopped(1),
+          jpeg.first(jpeg.size() / 2), jpeg.chopped(2), photo.first(photo.size() / 2), photo.chopped(1),
+          photo.chopped(2), progressive.first(progressive.size() * 3 / 4), progressive.chopped(2)})
+        EXPECT_TRUE(decodeInSilence(bytes).isNull()) << bytes.size();
     // What follows the end of a whole picture is no harm.
-    EXPECT_EQ(decodeImage(png + "\0\0trailing").size(), QSize(64, 64));
+    for (const QByteArray& bytes : {png + "\0\0trailing", photo, photo + "\0\0trailing", progressive})
+        EXPECT_FALSE(decodeInSilence(bytes).isNull()) << bytes.size();
+}
+
+TEST(ImageCodec, ShowsAWholePngWhoseColourProfileLibpngDislikesWithoutAWord)
+{
+    const QByteArray png = encodePng(filled({8, 8}, QColor(0, 128, 255)));
+    const QByteArray profile = qCompress(QByteArray(300, 'x')).sliced(4);
+    for (const QByteArray& disliked : {withChunk(png, "iCCP", "Broken\0\0" + profile),
+                                       withChunk(png, "iCCP", "Short\0\0" + qCompress("icc").sliced(4))}) {
+        const QImage image = decodeInSilence(disliked);
+        EXPECT_EQ(image.size(), QSize(8, 8));
+        EXPECT_EQ(image.pixelColor(7, 7), QColor(0, 128, 255));
+    }
 }
 
 std::optional<PngPixels> decodeWithoutQt(const QByteArray& bytes)
