@@ -99,8 +99,17 @@ public:
         }
     }
 
+    /// The plays granted whose result the server has not had yet, and which so wait in the store.
+    [[nodiscard]] int storedForLater() const
+    {
+        return int(std::ranges::count_if(m_owed, [](int play) { return play > 0; }));
+    }
+
+    /// Granted plays seen, and results that the server took.
     int launches = 0;
     int uploads = 0;
+    /// Grants whose reply lost the number of its play on the way, so that the app cannot store it.
+    int grantsWithoutAPlay = 0;
     /// How often `check` found a granted play to look for.
     int playsChecked = 0;
 
@@ -120,6 +129,8 @@ private:
         if (path.endsWith("submitgamelaunch")) {
             ++launches;
             m_owed[slots] = response["gamePlayID"].toInt();
+            if (m_owed[slots] <= 0)
+                ++grantsWithoutAPlay;
         } else if (path.endsWith("submitgameresult")) {
             ++uploads;
             m_owed[slots] = 0;
@@ -330,8 +341,12 @@ TEST_P(RandomWalk, NeverCrashesLosesAPlayOrGetsStuck)
         step();
     EXPECT_EQ(screen(), Screen::HOME) << texts().join(" | ").toStdString();
 
+    std::ignore = waitUntil([&] { return auditor.isQuiet(); });
+    auditor.check();
     std::cout << "Visited " << visited.size() << " screens, launched " << auditor.launches
-              << " plays and uploaded " << auditor.uploads << " results\n";
+              << " plays and uploaded " << auditor.uploads << " results; " << auditor.storedForLater()
+              << " stored for a later upload, and " << auditor.grantsWithoutAPlay
+              << " granted in a reply that lost its number\n";
     EXPECT_GT(auditor.playsChecked, 0) << "No play came up, so nothing checked that plays are kept";
     server.clearRequests(); // a garbled reply can make for a request that the server refuses
 }
