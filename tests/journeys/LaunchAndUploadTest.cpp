@@ -367,19 +367,30 @@ TEST_P(LaunchAndUpload, PlayThatWaitsForALaunchGivesWayToWhateverTheUserDoesNext
 
 TEST_P(LaunchAndUpload, ALaunchGrantedAfterASignOutWritesNothingIntoTheNextUsersLog)
 {
-    ASSERT_NO_FATAL_FAILURE(launchPastItsTimeOut());
-    tap("OK");
-    ASSERT_EQ(screen(), Screen::LOGIN);
+    // Nor when the play cannot be stored: that goes into the trace only.
+    for (const bool storable : {true, false}) {
+        SCOPED_TRACE(storable ? "stored" : "not stored");
+        const TraceRecorder trace;
+        ASSERT_NO_FATAL_FAILURE(launchPastItsTimeOut());
+        tap("OK");
+        ASSERT_EQ(screen(), Screen::LOGIN);
 
-    signIn(standin::accounts::manager);
-    openHub(otherGame.hub);
-    const QStringList ownLines = RequestLog::entries();
-    ASSERT_FALSE(ownLines.isEmpty());
-    server.release(game.launch);
-    ASSERT_TRUE(waitUntil([&] { return game.stored().has_value(); }));
-    waitFor(std::chrono::milliseconds(100));
-    EXPECT_EQ(RequestLog::entries(), ownLines);
-    EXPECT_EQ(game.stored(), GameResultVO{.gamePlayID = 73103});
+        signIn(standin::accounts::manager);
+        openHub(otherGame.hub);
+        const QStringList ownLines = RequestLog::entries();
+        ASSERT_FALSE(ownLines.isEmpty());
+        if (!storable) {
+            const QString store = Files::dataFolder() + "/stores/shared_object_user.json";
+            ASSERT_TRUE(Files::remove(store) && QDir().mkpath(store));
+        }
+        server.release(game.launch);
+        ASSERT_TRUE(waitUntil([&] {
+            return storable ? game.stored().has_value() : !trace.lines().filter("Could not store").isEmpty();
+        }));
+        waitFor(std::chrono::milliseconds(100));
+        EXPECT_EQ(RequestLog::entries(), ownLines);
+        EXPECT_EQ(game.stored(), storable ? std::optional(GameResultVO{.gamePlayID = 73103}) : std::nullopt);
+    }
 }
 
 TEST_P(LaunchAndUpload, APlayThatCannotBeStoredIsStillPlayedAndTheReportSaysWhy)
