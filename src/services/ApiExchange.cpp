@@ -6,6 +6,7 @@
 #include "platform/net/Reachability.h"
 #include "services/ApiServiceLogManager.h"
 #include "state/AppController.h"
+#include "state/RequestLog.h"
 
 #include <QJsonDocument>
 
@@ -168,7 +169,7 @@ void ApiExchange::reportTimeOut()
         if (outcome.type == ApiEvent::REQUEST_SUCCESS)
             keep(outcome);
     };
-    std::exchange(m_report, std::move(lateSuccess))(ApiEvent(ApiEvent::REQUEST_TIMEOUT));
+    tell(std::exchange(m_report, std::move(lateSuccess)), ApiEvent(ApiEvent::REQUEST_TIMEOUT));
 }
 
 void ApiExchange::finish(const ApiEvent& outcome)
@@ -177,7 +178,15 @@ void ApiExchange::finish(const ApiEvent& outcome)
     // listeners.
     m_inFlight.end();
     m_lateSuccess = nullptr;
-    std::exchange(m_report, {})(outcome);
+    tell(std::exchange(m_report, {}), outcome);
+}
+
+void ApiExchange::tell(const Report& report, const ApiEvent& outcome) const
+{
+    // What the listeners write into the request log, such as a play that could not be stored, belongs to the
+    // user of the exchange as much as its own steps do.
+    const RequestLog::Silence silence(!m_signedIn.alive());
+    report(outcome);
 }
 
 } // namespace velmora

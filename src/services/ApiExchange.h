@@ -42,6 +42,9 @@ private:
     void validateQueryStringRequestResponse();
     void reportTimeOut();
     void finish(const ApiEvent& outcome);
+    /// Runs `report`, with the request log silent if the user who was signed in when the exchange began has
+    /// signed out.
+    void tell(const Report& report, const ApiEvent& outcome) const;
 
     Report m_report;
     Report m_lateSuccess;

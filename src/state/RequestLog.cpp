@@ -10,6 +10,8 @@ namespace velmora {
 
 namespace {
 
+int silences = 0;
+
 ListStore store()
 {
     return ListStore(Config::SHARED_OBJECT_API_SERVICE_LOG);
@@ -17,8 +19,21 @@ ListStore store()
 
 } // namespace
 
+RequestLog::Silence::Silence(bool holds)
+    : m_holds(holds)
+{
+    silences += int(m_holds);
+}
+
+RequestLog::Silence::~Silence()
+{
+    silences -= int(m_holds);
+}
+
 void RequestLog::add(const QString& body, const QDateTime& time)
 {
+    if (silences > 0)
+        return;
     store().append("\r\n" + reportTimeText(time) + '|' + body + ']');
 }
 

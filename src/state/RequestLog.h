@@ -9,6 +9,20 @@ namespace velmora {
 class RequestLog
 {
 public:
+    /// While a silence that holds lives, `add` writes nothing: for what is done on behalf of a user who has
+    /// signed out, since the log is mailed as the report of whoever is signed in. On the UI thread only.
+    class Silence
+    {
+    public:
+        explicit Silence(bool holds);
+        ~Silence();
+        Silence(const Silence&) = delete;
+        Silence& operator=(const Silence&) = delete;
+
+    private:
+        bool m_holds;
+    };
+
     static void add(const QString& body, const QDateTime& time = QDateTime::currentDateTime());
 
     /// Oldest first. Each begins with a line break, so that joined they are the log's text.

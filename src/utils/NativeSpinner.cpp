@@ -7,9 +7,24 @@ namespace velmora {
 
 void NativeSpinner::show(const QString& message)
 {
+    open(message, {});
+}
+
+void NativeSpinner::showLeftByBackKey(Callback backPressed)
+{
+    const bool hasBackKey = AppController::getInstance().getDevice() == AppController::ANDROID;
+    open({}, hasBackKey ? [this, backPressed = std::move(backPressed)] {
+        hide();
+        backPressed();
+    }
+                        : Callback());
+}
+
+void NativeSpinner::open(const QString& message, Callback cancelled)
+{
     hide();
     if (hasNativeDialogs())
-        Dialogs::current().showSpinner(m_shown, message);
+        Dialogs::current().showSpinner(m_shown, message, std::move(cancelled));
 }
 
 } // namespace velmora

@@ -19,6 +19,7 @@ const Phone DESKTOP{.kind = RuntimeKind::Desktop};
 const GameResultVO EARLIER_PLAY{.gamePlayID = 77, .win = true, .score = 523, .time = 87};
 const QString OFFER =
     "Upload Score / Your previous game results have not yet been uploaded. Upload now? / Upload / Later";
+const QString WAITING = "PLEASE WAIT...";
 const QString TIMED_OUT = "Request Timed Out / Please check your internet connection and try again / OK";
 
 class LaunchAndUpload : public PlayTest, public testing::WithParamInterface<PrizeGame>
@@ -33,6 +34,13 @@ protected:
         const QPointF play = findText(page(), game.playLabel)->center();
         for (int taps = 0; taps < 3; ++taps)
             fingers().tap(play);
+    }
+
+    /// The open dialog's kind, and an alert's texts.
+    QString shownDialog()
+    {
+        const QString kind = dialog();
+        return kind == "alert" ? kind + ": " + textsOf(*stage().topModal()).join(" / ") : kind;
     }
 
     void startUpload()
@@ -242,6 +250,7 @@ TEST_P(LaunchAndUpload, ALaunchGrantedAfterASignOutIsOfferedToWhoeverSignsInNext
         tapPlayAgainAndAgain();
         waitFor(std::chrono::milliseconds(100));
         EXPECT_EQ(dialog(), kind == RuntimeKind::Desktop ? "" : "spinner");
+        EXPECT_TRUE(shows(WAITING));
         server.release(game.launch);
         ASSERT_EQ(awaitAlert(), OFFER);
         tap("Later");
@@ -289,21 +298,99 @@ TEST_P(LaunchAndUpload, PlayThatWaitedForALaunchThatFailedOrWasGivenUpLaunchesOn
     }
 }
 
+TEST_P(LaunchAndUpload, PlayThatWaitsForALaunchGivesWayToWhateverTheUserDoesNext)
+{
+    const QString question = "alert: Logout / Are you sure? / Yes / No";
+    /// What the user does while Play waits, where that leaves the app, and how the user comes back to Play.
+    struct Meanwhile {
+        const char* what;
+        RuntimeKind kind;
+        std::function<void()> act;
+        QString screen;
+        QString shown;
+        bool drawerOpen;
+        std::function<void()> comeBack;
+    };
+    const Meanwhile meanwhiles[] = {
+        {"asks to log out", RuntimeKind::Desktop, [&] { chooseInDrawer("LOG OUT"); }, game.hub, question,
+         false, [&] { tap("No"); }},
+        {"opens the drawer", RuntimeKind::Desktop, [&] { tapObject("drawerButton"); }, game.hub, "", true,
+         [&] { app().getDrawerRef()->closeDrawers(); }},
+        {"presses back", RuntimeKind::Android, [&] { fingers().pressKey(Qt::Key_Escape); }, Screen::HOME, "",
+         false, [&] { openHub(game.hub); }},
+    };
+    for (const Meanwhile& meanwhile : meanwhiles) {
+        for (const bool granted : {true, false}) {
+            SCOPED_TRACE(std::string(meanwhile.what)
+                         + (granted ? ", then a late grant" : ", then a late failure"));
+            server.setCredits(USER, game.game, 2);
+            std::optional<standin::Fault> ending;
+            if (!granted)
+                ending = standin::Fault{.reply = standin::Reply::failure("Too late"), .held = true};
+            ASSERT_NO_FATAL_FAILURE(launchPastItsTimeOut({.kind = meanwhile.kind}, ending));
+            tap("OK");
+            signIn(USER);
+            openHub(game.hub);
+            tapPlayAgainAndAgain();
+            ASSERT_TRUE(shows(WAITING));
+            meanwhile.act();
+            advance(0.5);
+
+            server.release(game.launch);
+            if (granted) {
+                ASSERT_TRUE(waitUntil([&] { return game.stored().has_value(); }));
+            }
+            waitFor(std::chrono::milliseconds(100));
+            advance(0.5);
+            EXPECT_EQ(screen(), meanwhile.screen);
+            EXPECT_EQ(shownDialog(), meanwhile.shown);
+            EXPECT_EQ(app().getDrawerRef()->isRightDrawerOpen(), meanwhile.drawerOpen);
+            EXPECT_EQ(server.requests(game.launch).size(), 1);
+            EXPECT_FALSE(shows(WAITING));
+
+            // What was granted is offered at the next Play; after a failure, that Play launches.
+            meanwhile.comeBack();
+            advance(0.5);
+            ASSERT_EQ(screen(), game.hub);
+            tapPlay();
+            if (granted) {
+                EXPECT_EQ(awaitAlert(), OFFER);
+                EXPECT_EQ(game.stored(), GameResultVO{.gamePlayID = 73103});
+            } else {
+                EXPECT_TRUE(reaches(game.gameScreen));
+            }
+            waitFor(std::chrono::milliseconds(100));
+            EXPECT_EQ(server.requests(game.launch).size(), granted ? 1 : 2);
+        }
+    }
+}
+
 TEST_P(LaunchAndUpload, ALaunchGrantedAfterASignOutWritesNothingIntoTheNextUsersLog)
 {
-    ASSERT_NO_FATAL_FAILURE(launchPastItsTimeOut());
-    tap("OK");
-    ASSERT_EQ(screen(), Screen::LOGIN);
+    // Nor when the play cannot be stored: that goes into the trace only.
+    for (const bool storable : {true, false}) {
+        SCOPED_TRACE(storable ? "stored" : "not stored");
+        const TraceRecorder trace;
+        ASSERT_NO_FATAL_FAILURE(launchPastItsTimeOut());
+        tap("OK");
+        ASSERT_EQ(screen(), Screen::LOGIN);
 
-    signIn(standin::accounts::manager);
-    openHub(otherGame.hub);
-    const QStringList ownLines = RequestLog::entries();
-    ASSERT_FALSE(ownLines.isEmpty());
-    server.release(game.launch);
-    ASSERT_TRUE(waitUntil([&] { return game.stored().has_value(); }));
-    waitFor(std::chrono::milliseconds(100));
-    EXPECT_EQ(RequestLog::entries(), ownLines);
-    EXPECT_EQ(game.stored(), GameResultVO{.gamePlayID = 73103});
+        signIn(standin::accounts::manager);
+        openHub(otherGame.hub);
+        const QStringList ownLines = RequestLog::entries();
+        ASSERT_FALSE(ownLines.isEmpty());
+        if (!storable) {
+            const QString store = Files::dataFolder() + "/stores/shared_object_user.json";
+            ASSERT_TRUE(Files::remove(store) && QDir().mkpath(store));
+        }
+        server.release(game.launch);
+        ASSERT_TRUE(waitUntil([&] {
+            return storable ? game.stored().has_value() : !trace.lines().filter("Could not store").isEmpty();
+        }));
+        waitFor(std::chrono::milliseconds(100));
+        EXPECT_EQ(RequestLog::entries(), ownLines);
+        EXPECT_EQ(game.stored(), storable ? std::optional(GameResultVO{.gamePlayID = 73103}) : std::nullopt);
+    }
 }
 
 TEST_P(LaunchAndUpload, APlayThatCannotBeStoredIsStillPlayedAndTheReportSaysWhy)

@@ -137,6 +137,11 @@ void DisplayObject::onTouch(std::function<void(const Touch&)> listener)
     m_touched.connect(m_lifetime, std::move(listener));
 }
 
+void DisplayObject::onTouch(Lifetime& owner, std::function<void(const Touch&)> listener)
+{
+    m_touched.connect(owner, std::move(listener));
+}
+
 QTransform DisplayObject::transformToParent(const QQuickItem& item)
 {
     const auto* object = qobject_cast<const DisplayObject*>(&item);

@@ -77,6 +77,8 @@ public:
 
     /// Hears every phase of the touches that began on this object or on a descendant.
     void onTouch(std::function<void(const Touch&)> listener);
+    /// The same, until `owner` ends.
+    void onTouch(Lifetime& owner, std::function<void(const Touch&)> listener);
     void deliver(const Touch& touch) const { m_touched.notify(touch); }
 
     /// Draws the object without its children, for pictures made without the GPU.

@@ -2,6 +2,7 @@
 
 #include "constants/Copy.h"
 #include "constants/Screen.h"
+#include "events/NavigationEvent.h"
 #include "parsers/JsonValues.h"
 #include "platform/kit/Drawers.h"
 #include "services/GameApiService.h"
@@ -28,6 +29,8 @@ void BasePlay::build()
                                      HubPage::Actions{.play = [this] { checkPlayCredits(); },
                                                       .history = raising(m_eventPrefix + "_history"),
                                                       .credits = raising(m_eventPrefix + "_credits")});
+    m_page = &page;
+    visit().onEnd([this] { m_waiting.end(); });
     request<GameApiService>([this](GameApiService& client) { loadData(client); },
                             [this, &page, hasLeaderboard = hub.hasLeaderboard](const ApiEvent& outcome) {
                                 showData(outcome, page, hasLeaderboard);
@@ -76,20 +79,29 @@ void BasePlay::checkPlayCredits()
 
 void BasePlay::awaitLaunch(Lifetime& launch)
 {
-    if (m_awaitingLaunch.alive())
-        return;
-    m_awaitingLaunch = visit().token();
-    spinner().show();
+    // A tap on Play during the wait begins it anew, as its touch has already ended the one before.
+    m_waiting.end();
+    m_page->showPlayWaiting(m_waiting);
+    spinner().showLeftByBackKey([this] {
+        m_waiting.end();
+        events().dispatchEvent(NavigationEvent(NavigationEvent::ANDROID_BACK_PRESSED));
+    });
+    m_waiting.onEnd([this] { spinner().hide(); });
+
+    // Whatever the user touches next, on this screen or in a drawer or dialog that a touch here opened,
+    // means that this tap no longer stands.
+    view().onTouch(m_waiting, [this](const Touch& touch) {
+        if (touch.phase == Touch::Phase::Began)
+            m_waiting.end();
+    });
     // The launch ends inside the last callback of its request, so the check waits for the event loop.
-    launch.onEndDuring(visit().token(),
-                       [goOn = visit().guard([this] { launchEnded(); })] { QTimer::singleShot(0, goOn); });
+    launch.onEndDuring(m_waiting.token(),
+                       [goOn = m_waiting.guard([this] { launchEnded(); })] { QTimer::singleShot(0, goOn); });
 }
 
 void BasePlay::launchEnded()
 {
-    m_awaitingLaunch = {};
-    spinner().hide();
-    app().getDrawerRef()->closeDrawers(); // the desktop shows no spinner, so the menu may have been opened
+    m_waiting.end();
     checkPlayCredits();
 }
 

@@ -9,7 +9,7 @@ class GameApiService;
 
 /// Base of the two games' hubs. It loads the game's data on every entry, and is the only place that spends a
 /// credit: Play launches a play only when no other waits to be uploaded, and waits while an earlier launch
-/// may still be granted.
+/// may still be granted, unless the user does something else meanwhile.
 class BasePlay : public SectionScreen
 {
 public:
@@ -55,8 +55,10 @@ private:
     /// Lives while a launch can still be granted, which may be after its time-out and long after the visit
     /// that sent it.
     std::weak_ptr<Lifetime> m_launch;
-    /// Alive while a visit waits for that launch to end before it goes on with Play.
-    Lifetime::Token m_awaitingLaunch;
+    /// Lives while Play waits for that launch to end before it goes on. It ends at once, with nothing done,
+    /// when the user does anything else: touches the screen, presses the back key or leaves.
+    Lifetime m_waiting;
+    HubPage* m_page = nullptr;
 };
 
 } // namespace velmora

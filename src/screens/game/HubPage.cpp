@@ -19,6 +19,7 @@ constexpr QRgb EARNED_COLOUR = 0x4E4A59;
 constexpr int BUTTON_HEIGHT = 150;
 constexpr int COLUMN_HEADER_HEIGHT = 100;
 constexpr int ROW_GAP = 40;
+constexpr QLatin1String WAITING_LABEL{"PLEASE WAIT..."};
 
 TextFormat regular(QRgb colour, Qt::Alignment align = Qt::AlignCenter)
 {
@@ -89,12 +90,19 @@ void HubPage::addCreditTiles()
 
 void HubPage::addButtons(const QString& playBtnLabel, const Actions& actions)
 {
-    append<QuadButton>(MARGIN, columnWidth(), px(BUTTON_HEIGHT), appConfig().generalMainColour,
-                       regular(Config::DEFAULT_WHITE), playBtnLabel, actions.play);
+    m_playLabel = playBtnLabel;
+    m_play = &append<QuadButton>(MARGIN, columnWidth(), px(BUTTON_HEIGHT), appConfig().generalMainColour,
+                                 regular(Config::DEFAULT_WHITE), playBtnLabel, actions.play);
     for (const auto& [label, action] :
          {std::pair("Play History", actions.history), {"Credits", actions.credits}})
         append<QuadButton>(GAP, columnWidth(), px(BUTTON_HEIGHT), Config::DEFAULT_WHITE, regular(0x000000),
                            label, action, true);
+}
+
+void HubPage::showPlayWaiting(Lifetime& wait)
+{
+    m_play->updateLabel(WAITING_LABEL);
+    wait.onEnd(lifetime().guard([this] { m_play->updateLabel(m_playLabel); }));
 }
 
 void HubPage::addLeaderboardHeader()

@@ -8,6 +8,7 @@
 namespace velmora {
 
 class PlayCreditLabelValueItem;
+class QuadButton;
 
 /// The scrolling body of a hub: banner, prizes, credit tiles, the three buttons and the leaderboard.
 class HubPage : public PlayPage
@@ -37,6 +38,9 @@ public:
     void populateDashboard(const CreditCounts& counts);
     void populateLeaderboard(const std::vector<HighScore>& scores);
 
+    /// Play says that it waits until `wait` ends.
+    void showPlayWaiting(Lifetime& wait);
+
 private:
     void addBanner(const QString& frame);
     void addHeading(const QString& text);
@@ -44,6 +48,8 @@ private:
     void addButtons(const QString& playBtnLabel, const Actions& actions);
     void addLeaderboardHeader();
 
+    QuadButton* m_play = nullptr;
+    QString m_playLabel;
     PlayCreditLabelValueItem* m_earned = nullptr;
     PlayCreditLabelValueItem* m_played = nullptr;
     PlayCreditLabelValueItem* m_remaining = nullptr;

@@ -45,6 +45,24 @@ TEST_F(DialogsOnStage, AnAlertTakesAllInputUntilAButtonIsPressed)
     EXPECT_EQ(stage.topModal(), nullptr);
 }
 
+TEST_F(DialogsOnStage, OnlyASpinnerThatCanBeCancelledGivesWayToTheBackKey)
+{
+    dialogs.showSpinner(owner, {}, {});
+    fingers.pressKey(Qt::Key_Escape);
+    EXPECT_NE(stage.topModal(), nullptr);
+    owner.end();
+
+    int cancelled = 0;
+    for (const Qt::Key back : {Qt::Key_Escape, Qt::Key_Back}) {
+        dialogs.showSpinner(owner, {}, [&] { ++cancelled; });
+        fingers.pressKey(Qt::Key_Return);
+        EXPECT_NE(stage.topModal(), nullptr);
+        fingers.pressKey(back);
+        EXPECT_EQ(stage.topModal(), nullptr);
+    }
+    EXPECT_EQ(cancelled, 2);
+}
+
 TEST_F(DialogsOnStage, APickerGivesTheRowInItsBand)
 {
     std::vector<std::optional<int>> results;
