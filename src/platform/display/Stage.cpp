@@ -46,20 +46,35 @@ bool isFinger(const QPointerEvent& event)
     return !mouse || mouse->button() == Qt::LeftButton || event.type() == QEvent::MouseMove;
 }
 
-/// The stage's layers, which show what they hold on whole device pixels only. They start on one, but at a
-/// fractional density their far edge may fall inside one, which the app's own pictures cover in part or not
-/// at all, and which a web page, drawn by its engine in whole device pixels, would fill.
+/// How far a layer of the stage shows what it holds, in its own pixels, when it starts at `start`, on a whole
+/// device pixel, and is `length` long, in a window `window` long. Where it reaches the window's edge, that
+/// edge ends it. Elsewhere the ground lies beside it, and at a fractional density its edge may fall inside a
+/// device pixel, which the app's own pictures cover in part or not at all, and which a web page, drawn by its
+/// engine in whole device pixels, would fill: every layer ends before that pixel, which shows the ground
+/// alone.
+qreal shownLength(qreal start, qreal length, int window, qreal density)
+{
+    if (start + length >= window)
+        return length + 1;           // past the last device pixel, however the window system rounds it
+    constexpr qreal ROUNDING = 1e-6; // so that an edge on a pixel's border stays there
+    return std::floor((start + length) * density + ROUNDING) / density - start;
+}
+
+/// One of the stage's layers. Each ends on the same device pixels, so that the ground meets what they show
+/// on one edge.
 class StageArea : public DisplayObject
 {
 public:
+    StageArea() { setClip(true); }
+
     [[nodiscard]] QRectF clipRect() const override
     {
-        const qreal density = window() ? window()->devicePixelRatio() : 1;
-        const auto inWholePixels = [density](qreal length) {
-            constexpr qreal ROUNDING = 1e-6; // so that an edge on a pixel's border stays there
-            return std::floor(length * density + ROUNDING) / density;
-        };
-        return {0, 0, inWholePixels(width()), inWholePixels(height())};
+        const QQuickWindow* shown = window();
+        if (!shown)
+            return boundingRect();
+        const qreal density = shown->devicePixelRatio();
+        return {0, 0, shownLength(x(), width(), shown->width(), density),
+                shownLength(y(), height(), shown->height(), density)};
     }
 };
 
@@ -81,7 +96,8 @@ void Stage::prepareProcess()
 
 Stage::Stage(QSize window, QSize widestShape)
     : m_widestShape(widestShape)
-    , m_paper(std::make_unique<Quad>(0, 0, PAPER))
+    , m_paper(std::make_unique<StageArea>())
+    , m_paperColour(&m_paper->add<Quad>(0, 0, PAPER))
     , m_root(std::make_unique<StageArea>())
 {
     setMinimumSize(window);
@@ -92,9 +108,6 @@ Stage::Stage(QSize window, QSize widestShape)
     setPersistentSceneGraph(false);
     m_paper->setParentItem(contentItem());
     m_root->setParentItem(contentItem());
-    // Whatever lies off the stage, such as a closed drawer, must not show on the ground, nor be touched
-    // there.
-    m_root->setClip(true);
     placeStage(window);
 }
 
@@ -265,6 +278,7 @@ void Stage::placeStage(QSize window)
         layer->setPosition(origin);
         layer->setSize(stage);
     }
+    m_paperColour->setSize(stage);
 }
 
 void Stage::dropFocus()

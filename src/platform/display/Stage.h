@@ -86,7 +86,10 @@ private:
     QSize m_widestShape;
     std::unique_ptr<QQmlEngine> m_qmlEngine;
     std::map<QString, std::unique_ptr<QQmlComponent>> m_qmlComponents; // they go before their engine
+    /// The layers, which clip what they hold to the stage: whatever lies off it, such as a closed drawer,
+    /// must not show on the ground, nor be touched there.
     std::unique_ptr<DisplayObject> m_paper;
+    DisplayObject* m_paperColour;
     std::unique_ptr<DisplayObject> m_root;
     DisplayObject* m_content = &m_root->add<DisplayObject>();
     DisplayObject* m_nativeLayer = &m_root->add<DisplayObject>();
