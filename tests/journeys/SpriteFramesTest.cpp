@@ -108,6 +108,17 @@ protected:
         return missed;
     }
 
+    /// The frames of the sheet that no screen showed.
+    [[nodiscard]] QStringList unseen() const
+    {
+        QStringList missed;
+        for (const QString& frame : app().getSpriteSheetManager()->textureNames()) {
+            if (!m_seen.contains(frame))
+                missed << frame;
+        }
+        return missed;
+    }
+
     /// "FRAME on WHERE: HELD for COVERED" for each frame shown from too few pixels.
     QStringList starved;
 
@@ -138,6 +149,7 @@ private:
             names, [&](const QString& frame) { return sheet.getTexture(frame) == image.texture(); });
         if (name == names.end())
             return;
+        m_seen.insert(*name);
         const Texture& frame = image.texture();
         const QSizeF covered = onStage.size() * pixelDensity();
         // As a leaf asks for them, and as many as the sheet has: one that it drew smaller is enlarged anyway.
@@ -155,6 +167,7 @@ private:
 
     Phone m_phone;
     std::set<QString> m_visited;
+    std::set<QString> m_seen;
 };
 
 TEST_P(SpriteFrames, EveryScreenShowsEachFrameFromAtLeastThePixelsItCovers)
@@ -164,8 +177,10 @@ TEST_P(SpriteFrames, EveryScreenShowsEachFrameFromAtLeastThePixelsItCovers)
     startReduced(true);
     walkSignedIn();
 
-    // A screen that is not walked here could enlarge a frame unseen.
+    // A screen that is not walked here could enlarge a frame unseen, and a frame that is never seen is not
+    // checked.
     EXPECT_THAT(unvisited(), testing::IsEmpty());
+    EXPECT_THAT(unseen(), testing::IsEmpty());
     EXPECT_THAT(starved, testing::IsEmpty());
 }
 
