@@ -140,9 +140,11 @@ void AppMain::hideSplashScreen()
 {
     app().getScreenNavigator()->showScreen(Screen::LOGIN);
     m_loadingScreen.reset();
-    // The sheet is drawn for the design's width, and every frame is laid out at its drawn size or smaller in
-    // design units. The layout is fixed at the start, so no frame is ever shown larger than this.
-    m_spriteSheet->reduceTextures(app().getResizedRatio() * pixelDensity());
+    // The stage keeps its size, so each frame keeps the pixels of its largest showing on it from now on.
+    m_spriteSheet->reduceTextures(
+        [ratio = app().getResizedRatio(), density = pixelDensity()](const QString& frame, QSizeF drawn) {
+            return EmbeddedAssets::spriteFramePixels(frame, drawn, ratio, density);
+        });
 }
 
 void AppMain::activateApp()

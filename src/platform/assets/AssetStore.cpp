@@ -117,13 +117,17 @@ void AssetStore::loadQueue(Listeners listeners)
         keep(load());
 }
 
-void AssetStore::reduceTextures(double largestScale, Callback done)
+void AssetStore::reduceTextures(const PixelsNeeded& needed, Callback done)
 {
+    m_reducing = true;
+    std::map<QString, std::pair<Texture, QSize>> wanted;
+    for (const auto& [name, texture] : m_contents.textures)
+        wanted[name] = {texture, needed(name, texture.size())};
     // The pool only reads the pictures, and their pixels change hands on this thread.
-    const auto reduce = [textures = m_contents.textures, largestScale] {
+    const auto reduce = [wanted = std::move(wanted)] {
         std::map<QString, Texture> reduced;
-        for (const auto& [name, texture] : textures)
-            reduced[name] = texture.reducedTo(largestScale);
+        for (const auto& [name, texture] : wanted)
+            reduced[name] = texture.first.reducedTo(texture.second);
         return reduced;
     };
     runInBackground(m_loading, reduce,
@@ -132,6 +136,7 @@ void AssetStore::reduceTextures(double largestScale, Callback done)
                             if (const auto found = reduced.find(name); found != reduced.end())
                                 texture.takePixelsOf(found->second);
                         }
+                        m_reducing = false;
                         if (done)
                             done();
                     });
@@ -148,6 +153,14 @@ Texture AssetStore::getTexture(const QString& name) const
         return m_contents.textures.at(name);
     trace() << "missing texture: " << name;
     return {};
+}
+
+QStringList AssetStore::textureNames() const
+{
+    QStringList names;
+    for (const auto& [name, texture] : m_contents.textures)
+        names << name;
+    return names;
 }
 
 Sound AssetStore::getSound(const QString& name) const
@@ -169,6 +182,7 @@ void AssetStore::purge()
     m_loading.end();
     m_queue.clear();
     m_contents = {};
+    m_reducing = false;
 }
 
 } // namespace velmora

@@ -37,14 +37,20 @@ public:
     void addTexture(const QString& name, Texture texture);
     [[nodiscard]] bool hasTexture(const QString& name) const { return m_contents.textures.contains(name); }
     [[nodiscard]] Texture getTexture(const QString& name) const;
+    [[nodiscard]] QStringList textureNames() const;
 
     [[nodiscard]] Sound getSound(const QString& name) const;
     SoundChannel playSound(const QString& name, const Playback& playback = {}) const;
 
-    /// For textures that are never shown at more than `largestScale` times their size: reduces each on the
-    /// thread pool to the pixels that it needs for that, and then puts it in place, also where it is already
-    /// shown. A sheet goes once the last of its frames is reduced. `done` follows.
-    void reduceTextures(double largestScale, Callback done = {});
+    /// The most pixels from which a texture of this name and size is ever shown.
+    using PixelsNeeded = std::function<QSize(const QString& name, QSizeF size)>;
+
+    /// Asks `needed` for each texture, on this thread, then reduces each on the thread pool to what it needs,
+    /// and then puts it in place, also where it is already shown. A sheet goes once the last of its frames is
+    /// reduced. `done` follows.
+    void reduceTextures(const PixelsNeeded& needed, Callback done = {});
+    /// From the call until the reduced pixels are in place.
+    [[nodiscard]] bool isReducing() const { return m_reducing; }
 
     /// Empties the store and its queue. A texture that is on display stays there.
     void purge();
@@ -59,6 +65,7 @@ private:
     Contents m_contents;
     std::vector<std::function<Contents()>> m_queue;
     bool m_queueIsSlow = false;
+    bool m_reducing = false;
     Lifetime m_loading;
 };
 

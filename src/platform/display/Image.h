@@ -16,6 +16,7 @@ public:
     /// Shows another texture in the same rectangle.
     void setTexture(Texture texture);
     void setTint(QRgb tint);
+    [[nodiscard]] const Texture& texture() const { return m_texture; }
 
     /// These keep the texture's proportions, rounding the other side to whole pixels.
     Image& scaleToWidth(double width);

@@ -54,6 +54,11 @@ QSizeF Texture::size() const
     return m_data ? m_data->size : QSizeF(0, 0);
 }
 
+QSize Texture::pixels() const
+{
+    return m_data ? m_data->image.size() : QSize(0, 0);
+}
+
 Texture Texture::frame(const QRect& area) const
 {
     if (!m_data || area.isEmpty() || !m_data->image.rect().contains(area))
@@ -67,14 +72,12 @@ Texture Texture::frame(const QRect& area) const
         QImage(corner, area.width(), area.height(), sheet->bytesPerLine(), sheet->format(), release, sheet));
 }
 
-Texture Texture::reducedTo(double scale) const
+Texture Texture::reducedTo(QSize pixels) const
 {
     if (!m_data)
         return {};
     const QImage& source = m_data->image;
-    const QSize pixels = QSize(std::max(1, toInt(size().width() * scale + 0.5)),
-                               std::max(1, toInt(size().height() * scale + 0.5)))
-                             .boundedTo(source.size());
+    pixels = pixels.expandedTo({1, 1}).boundedTo(source.size());
     // Scaling a palette picture spends four bytes on each pixel that it keeps.
     const qsizetype bytesPerPixel = source.format() == QImage::Format_RGB888 ? 3 : 4;
     if (qsizetype{pixels.width()} * pixels.height() * bytesPerPixel >= source.sizeInBytes())

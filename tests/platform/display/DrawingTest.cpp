@@ -118,7 +118,7 @@ TEST(Texture, AReducedPictureKeepsItsSizeButOnlyThePixelsItShows)
 {
     QImage photo(64, 32, QImage::Format_RGB888);
     photo.fill(0x336699);
-    const Texture reduced = Texture(photo).reducedTo(0.25);
+    const Texture reduced = Texture(photo).reducedTo({16, 8});
     EXPECT_EQ(reduced.size(), QSizeF(64, 32));
     EXPECT_EQ(reduced.rendition({64, 32}).size(), QSize(16, 8));
     EXPECT_EQ(reduced.rendition({8, 4}).pixel(3, 2), 0xFF336699);
@@ -128,8 +128,8 @@ TEST(Texture, AReducedPictureKeepsItsSizeButOnlyThePixelsItShows)
     palette.setColorTable({0xFF336699});
     palette.fill(0);
     const Texture few(palette);
-    EXPECT_EQ(few.reducedTo(0.75).rendition({64, 32}).size(), QSize(64, 32));
-    EXPECT_EQ(few.reducedTo(0.25).rendition({64, 32}).size(), QSize(16, 8));
+    EXPECT_EQ(few.reducedTo({48, 24}).rendition({64, 32}).size(), QSize(64, 32));
+    EXPECT_EQ(few.reducedTo({16, 8}).rendition({64, 32}).size(), QSize(16, 8));
 }
 
 } // namespace
