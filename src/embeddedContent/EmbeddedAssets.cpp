@@ -8,7 +8,6 @@
 #include <QResource>
 
 #include <cmath>
-#include <map>
 
 namespace velmora {
 
@@ -32,12 +31,9 @@ namespace {
 
 const QString SPRITE_SHEET_PICTURE = QStringLiteral(":/embedded/texture_atlas_0.png");
 
-/// The frames that a screen shows larger than they are drawn, in design units, and by how much. Every other
-/// frame is drawn at its largest size in the 1080-wide design.
-const std::map<QString, double> ENLARGED_FRAMES = {
-    // Drawn 864 wide to fit the sheet, and spread over the stage's width on the sign-in screens.
-    {"loginBanner0000", Config::DESIGNED_WIDTH / 864.0},
-};
+/// The frames that a screen spreads over the stage's width, whatever their drawn size: the sign-in screens'
+/// banner, drawn narrower to fit the sheet. Every other frame is drawn at its largest size in the design.
+const QStringList FULL_WIDTH_FRAMES = {"loginBanner0000"};
 
 /// Layouts round lengths to whole stage pixels one by one, so a frame may come out this much larger than
 /// its design size.
@@ -52,8 +48,9 @@ void EmbeddedAssets::enqueueSpriteSheet(AssetStore& store)
 
 QSize EmbeddedAssets::spriteFramePixels(const QString& frame, QSizeF drawn, double ratio, double density)
 {
-    const auto enlarged = ENLARGED_FRAMES.find(frame);
-    const double scale = ratio * density * (enlarged == ENLARGED_FRAMES.end() ? 1 : enlarged->second);
+    const double enlarged =
+        FULL_WIDTH_FRAMES.contains(frame) ? std::max(1.0, Config::DESIGNED_WIDTH / drawn.width()) : 1;
+    const double scale = ratio * density * enlarged;
     const QSizeF largest = drawn * scale + QSizeF(1, 1) * ROUNDING_STAGE_PIXELS * density;
     return {toInt(std::ceil(largest.width())), toInt(std::ceil(largest.height()))};
 }
