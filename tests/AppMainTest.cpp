@@ -1,7 +1,11 @@
+#include "constants/Config.h"
 #include "events/NavigationEvent.h"
 #include "platform/kit/ScreenNavigator.h"
 #include "support/AppTest.h"
 #include "support/TraceRecorder.h"
+
+#include <QGuiApplication>
+#include <QTimer>
 
 namespace velmora {
 namespace {
@@ -36,6 +40,83 @@ protected:
     Lifetime owner;
 };
 
+constexpr int STILL_RUNNING = -1;
+
+/// Closes the window just before the application delivers the event numbered `due` among those that its event
+/// loop takes from a queue, as a window manager's close may be handled between any two of them. A run that
+/// has delivered none of them for a while has done all that it had to, and is stopped with STILL_RUNNING.
+class CloseBeforeEvent : public QObject
+{
+public:
+    CloseBeforeEvent(QWindow& window, int due)
+        : m_window(window)
+        , m_due(due)
+    {
+        m_quiet.setSingleShot(true);
+        m_quiet.callOnTimeout([] { QCoreApplication::exit(STILL_RUNNING); });
+        m_quiet.start(QUIET);
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    [[nodiscard]] bool closed() const { return m_closed; }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (receiver == &m_quiet || !isQueued(*event))
+            return false;
+        m_quiet.start(QUIET);
+        if (m_queued++ == m_due) {
+            m_window.close();
+            m_closed = true;
+        }
+        return false;
+    }
+
+private:
+    static constexpr std::chrono::seconds QUIET{3};
+
+    /// Others are sent from inside the handling of one of these, or of a window system's event.
+    static bool isQueued(const QEvent& event)
+    {
+        switch (event.type()) {
+        case QEvent::Timer:
+        case QEvent::MetaCall:
+        case QEvent::UpdateRequest:
+        case QEvent::DeferredDelete:
+        case QEvent::Expose:
+            return true;
+        default:
+            return event.type() >= QEvent::User;
+        }
+    }
+
+    QWindow& m_window;
+    int m_due;
+    QTimer m_quiet;
+    int m_queued = 0;
+    bool m_closed = false;
+};
+
+struct ClosedRun {
+    bool closed = false;
+    /// What `exec` gave, or STILL_RUNNING.
+    int status = 0;
+    QString screen;
+};
+
+/// Runs the app as `main` does, and closes its window before the queued event numbered `event`, if the run
+/// gets so far.
+ClosedRun runClosedBefore(int event)
+{
+    Stage stage({540, 960}, {Config::DESIGNED_WIDTH, Config::DESIGNED_HEIGHT});
+    const AppMain app(stage);
+    stage.show();
+    const CloseBeforeEvent close(stage, event);
+    const int status = QGuiApplication::exec();
+    return {close.closed(), status, AppController::getInstance().getCurrentScreen()};
+}
+
 TEST_F(StartUp, TheSignInScreenReplacesTheSplashOnceTheSoundsAndFramesAreIn)
 {
     const TraceRecorder trace;
@@ -46,6 +127,20 @@ TEST_F(StartUp, TheSignInScreenReplacesTheSplashOnceTheSoundsAndFramesAreIn)
     EXPECT_EQ(trace.lines().filter("missing").join('\n'), "");
     EXPECT_EQ(trace.lines().filter(QRegularExpression("^(First screen|Entering|Leaving)")),
               QStringList({"First screen", QString("Entering: ") + Screen::LOGIN}));
+}
+
+TEST_F(StartUp, AWindowClosedBeforeAnyEventOfTheStartEndsTheRun)
+{
+    // Event by event, until the start has done all that it had to and the run rests on the sign-in screen:
+    // the close then never comes, and the run goes on until it is stopped.
+    ClosedRun run;
+    int event = 0;
+    for (; (run = runClosedBefore(event)).closed; ++event) {
+        ASSERT_EQ(run.status, 0) << "closed before event " << event << " on " << run.screen.toStdString();
+    }
+    EXPECT_EQ(run.status, STILL_RUNNING);
+    EXPECT_EQ(run.screen, Screen::LOGIN);
+    EXPECT_GT(event, 1);
 }
 
 TEST_F(StartUp, OnlyAndroidHasABackKeyAndItNeverClosesTheApp)

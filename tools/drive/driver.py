@@ -80,28 +80,39 @@ def xdotool(*arguments):
 
 
 @contextlib.contextmanager
+def standin(build, folder):
+    """Starts the stand-in server, and gives the app's settings for it, written in `folder`."""
+    settings = Path(folder, "settings.json")
+    server = subprocess.Popen([build / "velmora-standin", "--write-settings", settings], stdout=subprocess.DEVNULL)
+    try:
+        while not settings.exists():
+            if server.poll() is not None:
+                raise SystemExit("The stand-in server did not start.")
+            time.sleep(0.02)
+        # Without a push service, Home asks no question.
+        values = json.loads(settings.read_text())
+        settings.write_text(json.dumps({key: values[key] for key in values if not key.startswith("PUSH")}))
+        yield settings
+    finally:
+        server.terminate()
+        server.wait()
+
+
+def data_folders(home):
+    """An environment whose home and XDG folders are in `home`."""
+    folders = ("CONFIG", "DATA", "CACHE", "STATE")
+    return os.environ | {"HOME": home} | {f"XDG_{name}_HOME": f"{home}/{name.lower()}" for name in folders}
+
+
+@contextlib.contextmanager
 def installation(build):
     """Starts the stand-in server and empty data folders, and gives a function that launches the app with them.
     The keyring stays the one of the run."""
-    with tempfile.TemporaryDirectory() as home:
-        folders = ("CONFIG", "DATA", "CACHE", "STATE")
-        environment = os.environ | {"HOME": home} | {f"XDG_{name}_HOME": f"{home}/{name.lower()}" for name in folders}
-        settings = Path(home, "settings.json")
-        server = subprocess.Popen([build / "velmora-standin", "--write-settings", settings], stdout=subprocess.DEVNULL)
-        try:
-            while not settings.exists():
-                if server.poll() is not None:
-                    raise SystemExit("The stand-in server did not start.")
-                time.sleep(0.02)
-            # Without a push service, Home asks no question.
-            values = json.loads(settings.read_text())
-            settings.write_text(json.dumps({key: values[key] for key in values if not key.startswith("PUSH")}))
-            yield lambda: Program(
-                build / "velmora", "--settings", settings, "--device", "ios", "--size", "540x960", environment=environment
-            )
-        finally:
-            server.terminate()
-            server.wait()
+    with tempfile.TemporaryDirectory() as home, standin(build, home) as settings:
+        environment = data_folders(home)
+        yield lambda: Program(
+            build / "velmora", "--settings", settings, "--device", "ios", "--size", "540x960", environment=environment
+        )
 
 
 def sign_in(app):
