@@ -2,13 +2,26 @@ import QtQuick
 import QtWebEngine
 
 WebEngineView {
+    // None once the wrapper has gone, and the page is emptying.
     required property QtObject host
     required property string bridgeScript
     required property bool mediaNeedsTap
     property var pendingDialog
+    property bool rendererEnded: false
+
+    signal emptied()
 
     function evaluate(script) {
-        runJavaScript(script, result => host.report("evaluated"))
+        runJavaScript(script, result => host?.report("evaluated"))
+    }
+
+    // Replaces the page with an empty one, and tells when it is in, or when no page is left to draw.
+    function empty() {
+        host = null
+        if (url.toString() === "" || rendererEnded)
+            emptied()
+        else
+            url = "about:blank"
     }
 
     function answerDialog(accepted) {
@@ -42,27 +55,36 @@ WebEngineView {
     }
 
     onLoadingChanged: info => {
-        if (info.status === WebEngineView.LoadStartedStatus)
+        if (!host) {
+            if (info.status !== WebEngineView.LoadStartedStatus && info.url.toString() === "about:blank")
+                emptied()
+        } else if (info.status === WebEngineView.LoadStartedStatus)
             host.report("locationChanging", info.url)
         else if (info.status === WebEngineView.LoadSucceededStatus)
             host.report("completed")
         else if (info.status === WebEngineView.LoadFailedStatus)
             host.report("failed", info.errorCode)
     }
-    onUrlChanged: host.report("locationChanged", url)
-    onRenderProcessTerminated: (status, exitCode) => host.report("failed", exitCode)
+    onUrlChanged: host?.report("locationChanged", url)
+    onRenderProcessTerminated: (status, exitCode) => {
+        rendererEnded = true
+        host ? host.report("failed", exitCode) : emptied()
+    }
     // Handling this also keeps the page's console, which names its address, off standard error.
-    onJavaScriptConsoleMessage: (level, message) => host.report("console", message)
+    onJavaScriptConsoleMessage: (level, message) => host?.report("console", message)
     onContextMenuRequested: request => request.accepted = true
     // The engine's own handles, for a selection in a field, crash it.
     touchHandleDelegate: Component { Item {} }
     onTooltipRequested: request => request.accepted = true
     onNewWindowRequested: request => {
-        if (request.userInitiated)
+        if (host && request.userInitiated)
             url = request.requestedUrl
     }
     onJavaScriptDialogRequested: request => {
         request.accepted = true
+        // A page that is leaving asks nobody, and goes.
+        if (!host)
+            return request.dialogAccept()
         pendingDialog = request
         host.report(request.type === JavaScriptDialogRequest.DialogTypeAlert ? "alert" : "confirm", request.message)
     }

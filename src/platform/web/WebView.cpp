@@ -4,12 +4,18 @@
 #include "platform/display/Canvas.h"
 #include "platform/display/Stage.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QUuid>
 
 namespace velmora {
 
 namespace {
+
+/// How long a page that has gone from the display may take to empty itself before it is deleted all the same.
+constexpr int EMPTYING_LIMIT_MS = 2000;
+
+int s_pagesClosing = 0;
 
 /// Messages travel over the page's console, behind a mark that only this script knows.
 QString bridgeScript(const QString& mark)
@@ -21,15 +27,44 @@ QString bridgeScript(const QString& mark)
         .arg(mark);
 }
 
+/// The engine's renderer draws a page into shared memory files, and ends at once when its last page is
+/// deleted, drawing or not, which leaves the file that it was making in /dev/shm. And it draws whatever the
+/// page shows as the page is deleted. So a page that goes first gives way to an empty one, hidden but in
+/// its layer, which deletes it at the latest when the stage goes.
+void close(std::unique_ptr<QQuickItem> page, QPointer<DisplayObject> layer)
+{
+    if (!layer)
+        return;
+    QQuickItem& closing = *page.release();
+    closing.setVisible(false);
+    closing.setParent(layer);
+    closing.setParentItem(layer);
+    ++s_pagesClosing;
+    QObject::connect(&closing, &QObject::destroyed, [] { --s_pagesClosing; });
+    QObject::connect(&closing, SIGNAL(emptied()), &closing, SLOT(deleteLater()));
+    QTimer::singleShot(EMPTYING_LIMIT_MS, &closing, &QObject::deleteLater);
+    if (!QMetaObject::invokeMethod(&closing, "empty")) // a plain item, in the place of a missing module
+        closing.deleteLater();
+}
+
 } // namespace
 
 WebView& WebView::open(DisplayObject& owner, const QRectF& area, const Options& options)
 {
     WebView& view =
         owner.addChild(std::unique_ptr<WebView>(new WebView(area, options, QUuid::createUuid().toString())));
-    view.setParentItem(&Stage::current().nativeLayer());
-    view.lifetime().onEnd([&view] { view.setParentItem(nullptr); });
+    const QPointer<DisplayObject> layer = &Stage::current().nativeLayer();
+    view.setParentItem(layer);
+    view.lifetime().onEnd([&view, layer] {
+        close(view.releaseItem(), layer);
+        view.setParentItem(nullptr);
+    });
     return view;
+}
+
+int WebView::pagesClosing()
+{
+    return s_pagesClosing;
 }
 
 WebView::WebView(const QRectF& area, const Options& options, const QString& messageMark)
