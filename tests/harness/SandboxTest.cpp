@@ -20,6 +20,16 @@ TEST(Sandbox, HoldsEveryFolderThatATestWritesIn)
           qEnvironmentVariable("XDG_STATE_HOME"),
           QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), QDir::tempPath(), made.path()})
         EXPECT_TRUE(folder.startsWith(sandbox.path() + '/')) << folder.toStdString();
+    // And the web engine's shared memory files: the tests' process has a /dev/shm of its own, the last one
+    // mounted there.
+    QFile mounts("/proc/self/mountinfo");
+    ASSERT_TRUE(mounts.open(QIODevice::ReadOnly));
+    QByteArray shm;
+    for (const QByteArray& line : mounts.readAll().split('\n')) {
+        if (line.split(' ').value(4) == "/dev/shm")
+            shm = line.split(' ').value(line.split(' ').indexOf("-") + 2);
+    }
+    EXPECT_EQ(shm, "velmora-shm");
     EXPECT_EQ(QFile::permissions(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
                   & (QFile::ReadGroup | QFile::ReadOther),
               QFile::Permissions());

@@ -13,7 +13,7 @@ namespace velmora {
 /// Runs the event loop for `length`: to show that something does not happen.
 void waitFor(std::chrono::milliseconds length);
 
-/// Waits until the web pages that have left the display have emptied and gone, as they must before their
+/// Waits until the web pages that have left the display have halted and gone, as they must before their
 /// stage goes.
 [[nodiscard]] bool pagesHaveClosed();
 

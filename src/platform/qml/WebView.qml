@@ -2,26 +2,29 @@ import QtQuick
 import QtWebEngine
 
 WebEngineView {
-    // None once the wrapper has gone, and the page is emptying.
+    // None once the wrapper has gone, and the page is halting.
     required property QtObject host
     required property string bridgeScript
     required property bool mediaNeedsTap
     property var pendingDialog
     property bool rendererEnded: false
 
-    signal emptied()
+    readonly property string haltedMark: "velmora: halted"
+
+    signal halted()
 
     function evaluate(script) {
         runJavaScript(script, result => host?.report("evaluated"))
     }
 
-    // Replaces the page with an empty one, and tells when it is in, or when no page is left to draw.
-    function empty() {
+    // Holds the page's renderer in a script that never ends, where it draws nothing more, and tells when it
+    // is held, or when no renderer is left.
+    function halt() {
         host = null
         if (url.toString() === "" || rendererEnded)
-            emptied()
+            halted()
         else
-            url = "about:blank"
+            runJavaScript(`console.debug("${haltedMark}"); for (;;) {}`)
     }
 
     function answerDialog(accepted) {
@@ -55,10 +58,9 @@ WebEngineView {
     }
 
     onLoadingChanged: info => {
-        if (!host) {
-            if (info.status !== WebEngineView.LoadStartedStatus && info.url.toString() === "about:blank")
-                emptied()
-        } else if (info.status === WebEngineView.LoadStartedStatus)
+        if (!host)
+            return
+        if (info.status === WebEngineView.LoadStartedStatus)
             host.report("locationChanging", info.url)
         else if (info.status === WebEngineView.LoadSucceededStatus)
             host.report("completed")
@@ -68,10 +70,15 @@ WebEngineView {
     onUrlChanged: host?.report("locationChanged", url)
     onRenderProcessTerminated: (status, exitCode) => {
         rendererEnded = true
-        host ? host.report("failed", exitCode) : emptied()
+        host ? host.report("failed", exitCode) : halted()
     }
     // Handling this also keeps the page's console, which names its address, off standard error.
-    onJavaScriptConsoleMessage: (level, message) => host?.report("console", message)
+    onJavaScriptConsoleMessage: (level, message) => {
+        if (host)
+            host.report("console", message)
+        else if (message === haltedMark)
+            halted()
+    }
     onContextMenuRequested: request => request.accepted = true
     // The engine's own handles, for a selection in a field, crash it.
     touchHandleDelegate: Component { Item {} }

@@ -12,8 +12,8 @@ namespace velmora {
 
 namespace {
 
-/// How long a page that has gone from the display may take to empty itself before it is deleted all the same.
-constexpr int EMPTYING_LIMIT_MS = 2000;
+/// How long a page that has gone from the display may take to halt before it is deleted all the same.
+constexpr int HALTING_LIMIT_MS = 2000;
 
 int s_pagesClosing = 0;
 
@@ -27,10 +27,12 @@ QString bridgeScript(const QString& mark)
         .arg(mark);
 }
 
-/// The engine's renderer draws a page into shared memory files, and ends at once when its last page is
-/// deleted, drawing or not, which leaves the file that it was making in /dev/shm. And it draws whatever the
-/// page shows as the page is deleted. So a page that goes first gives way to an empty one, hidden but in
-/// its layer, which deletes it at the latest when the stage goes.
+/// The engine's renderer draws a page into files that it makes in /dev/shm and removes at once. It draws
+/// again as its page is deleted, whatever the page shows and hidden or not, and then ends in the middle of
+/// whatever it does, which leaves the file that it was making behind, in memory until the machine restarts.
+/// So a page that goes is first hidden and held in a script that never ends, where its renderer can draw
+/// nothing more, and is deleted once held: the engine then ends the renderer. Meanwhile it lies in its
+/// layer, which deletes it at the latest when the stage goes.
 void close(std::unique_ptr<QQuickItem> page, QPointer<DisplayObject> layer)
 {
     if (!layer)
@@ -41,9 +43,9 @@ void close(std::unique_ptr<QQuickItem> page, QPointer<DisplayObject> layer)
     closing.setParentItem(layer);
     ++s_pagesClosing;
     QObject::connect(&closing, &QObject::destroyed, [] { --s_pagesClosing; });
-    QObject::connect(&closing, SIGNAL(emptied()), &closing, SLOT(deleteLater()));
-    QTimer::singleShot(EMPTYING_LIMIT_MS, &closing, &QObject::deleteLater);
-    if (!QMetaObject::invokeMethod(&closing, "empty")) // a plain item, in the place of a missing module
+    QObject::connect(&closing, SIGNAL(halted()), &closing, SLOT(deleteLater()));
+    QTimer::singleShot(HALTING_LIMIT_MS, &closing, &QObject::deleteLater);
+    if (!QMetaObject::invokeMethod(&closing, "halt")) // a plain item, in the place of a missing module
         closing.deleteLater();
 }
 

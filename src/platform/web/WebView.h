@@ -18,7 +18,7 @@ public:
     };
 
     /// Makes a hidden view that goes with `owner`. Its page leaves the display with it, but is deleted only
-    /// once it has emptied, a moment later.
+    /// once its renderer has halted, a moment later.
     static WebView& open(DisplayObject& owner, const QRectF& area, const Options& options);
 
     /// The pages that have left the display and are not yet deleted. Whoever ends the stage waits for them,
