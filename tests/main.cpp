@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
+
 // The sanitizers ask for these by name, so the tests behave the same however they are started.
 extern "C" const char* __asan_default_options()
 {
@@ -44,10 +46,21 @@ int main(int argc, char** argv)
         for (const char* variable : {"DISPLAY", "XAUTHORITY", "WAYLAND_DISPLAY"})
             qunsetenv(variable);
     }
+    // What a renderer that ends in the middle of its work leaves in /dev/shm would stay in memory until the
+    // machine restarts: it goes with the tests' own, and fails them.
+    const bool ownSharedMemory = velmora::Sandbox::ownSharedMemory();
     velmora::knownNoise::silence();
     const velmora::Sandbox sandbox;
     velmora::Stage::prepareProcess();
-    const QGuiApplication application(argc, argv);
-    QCoreApplication::setApplicationName("velmora");
-    return RUN_ALL_TESTS();
+    int status = 0;
+    {
+        const QGuiApplication application(argc, argv);
+        QCoreApplication::setApplicationName("velmora");
+        status = RUN_ALL_TESTS();
+    }
+    if (const QStringList left = velmora::Sandbox::sharedMemoryFiles(); ownSharedMemory && !left.isEmpty()) {
+        std::fprintf(stderr, "Left in /dev/shm: %s\n", qUtf8Printable(left.join(' ')));
+        return 1;
+    }
+    return status;
 }

@@ -20,12 +20,23 @@ TEST(Sandbox, HoldsEveryFolderThatATestWritesIn)
           qEnvironmentVariable("XDG_STATE_HOME"),
           QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), QDir::tempPath(), made.path()})
         EXPECT_TRUE(folder.startsWith(sandbox.path() + '/')) << folder.toStdString();
+    // And the web engine's shared memory files: the tests' process has a /dev/shm of its own, the last one
+    // mounted there.
+    QFile mounts("/proc/self/mountinfo");
+    ASSERT_TRUE(mounts.open(QIODevice::ReadOnly));
+    QByteArray shm;
+    for (const QByteArray& line : mounts.readAll().split('\n')) {
+        if (line.split(' ').value(4) == "/dev/shm")
+            shm = line.split(' ').value(line.split(' ').indexOf("-") + 2);
+    }
+    EXPECT_EQ(shm, "velmora-shm");
     EXPECT_EQ(QFile::permissions(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
                   & (QFile::ReadGroup | QFile::ReadOther),
               QFile::Permissions());
 }
 
 // Its standard error goes with the rest, so that a line that the bus or the keyring prints breaks the count.
+// A file left in its own /dev/shm goes with it, but is named, and fails the run.
 TEST(Isolated, LeavesNeitherItsFoldersNorItsKeyringBehindAndPrintsNothingOfItsOwn)
 {
     const QList<QByteArray> printed = runScript(R"(
@@ -33,16 +44,19 @@ TEST(Isolated, LeavesNeitherItsFoldersNorItsKeyringBehindAndPrintsNothingOfItsOw
         isolated --bus sh -ec 'echo "$HOME"; echo "$XDG_RUNTIME_DIR"
             dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
                 org.freedesktop.DBus.GetConnectionUnixProcessID string:org.freedesktop.secrets'
-        isolated sh -c 'exit 3' || echo "status $?")")
+        isolated sh -c 'exit 3' || echo "status $?"
+        isolated sh -c 'echo > /dev/shm/velmora-left-behind' || echo "status $?")")
                                           .simplified()
                                           .split(' ');
-    ASSERT_EQ(printed.size(), 6) << printed.join(' ').toStdString();
+    ASSERT_EQ(printed.size(), 13) << printed.join(' ').toStdString();
     const QString home = printed[0], runtime = printed[1], keyring = printed[3];
     EXPECT_TRUE(home.startsWith(QDir::tempPath() + "/velmora-isolated.")) << home.toStdString();
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(home).path()));
     EXPECT_FALSE(QFileInfo::exists(runtime));
     EXPECT_FALSE(QFileInfo::exists("/proc/" + keyring)) << "the keyring still runs";
-    EXPECT_EQ(printed.mid(4), (QList<QByteArray>{"status", "3"}));
+    EXPECT_EQ(printed.mid(4, 2), (QList<QByteArray>{"status", "3"}));
+    EXPECT_EQ(printed.mid(6).join(' '), "isolated: left in /dev/shm: velmora-left-behind status 1");
+    EXPECT_FALSE(QFileInfo::exists("/dev/shm/velmora-left-behind"));
 }
 
 } // namespace

@@ -65,12 +65,13 @@ AppTest::AppTest()
 
 AppTest::~AppTest()
 {
+    stop();
     EXPECT_EQ(server.refusals().join('\n'), "");
 }
 
 void AppTest::start(const Phone& phone)
 {
-    m_app.reset();
+    stop();
     clock.purge();
     Config::setSettings(settings);
     deviceInfo.runtime = phone.kind == RuntimeKind::Ios       ? "IOS 1"
@@ -83,6 +84,12 @@ void AppTest::start(const Phone& phone)
     stage().show();
     stage().requestActivate();
     ASSERT_TRUE(eventually([&] { return !screen().isEmpty() && stage().isExposed(); }));
+}
+
+void AppTest::stop()
+{
+    m_app.reset();
+    EXPECT_TRUE(pagesHaveClosed());
 }
 
 void AppTest::startSignedIn(const standin::Account& account, const Phone& phone, int brandID)

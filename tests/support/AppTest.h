@@ -113,6 +113,8 @@ protected:
     FakePushService push;
 
 private:
+    /// Ends the app, and lets its pages close before the stage goes.
+    void stop();
     void loadPackage();
     [[nodiscard]] testing::AssertionResult eventually(const std::function<bool()>& condition);
 

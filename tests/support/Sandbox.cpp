@@ -2,6 +2,9 @@
 
 #include <QDirIterator>
 
+#include <sched.h>
+#include <sys/mount.h>
+
 namespace velmora {
 
 Sandbox::Sandbox()
@@ -31,6 +34,18 @@ void Sandbox::set(const QByteArray& variable, const QString& value)
 {
     m_previous[variable] = qgetenv(variable);
     qputenv(variable, QFile::encodeName(value));
+}
+
+bool Sandbox::ownSharedMemory()
+{
+    // The mounts are made private first, so that the new one reaches no other namespace.
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+           && mount("velmora-shm", "/dev/shm", "tmpfs", MS_NOSUID | MS_NODEV, "mode=1777") == 0;
+}
+
+QStringList Sandbox::sharedMemoryFiles()
+{
+    return QDir("/dev/shm").entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 QStringList Sandbox::filesContaining(const QString& text) const

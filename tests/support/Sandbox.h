@@ -21,6 +21,13 @@ public:
 
     [[nodiscard]] QString path() const { return m_folder.path(); }
 
+    /// Gives the process and whatever it starts, where it may (as root), a /dev/shm of their own, which goes
+    /// when the last of them ends. To be called before any thread starts; false if it could not.
+    [[nodiscard]] static bool ownSharedMemory();
+
+    /// The names of the files in /dev/shm: for a process that has its own, what it has left there.
+    [[nodiscard]] static QStringList sharedMemoryFiles();
+
     /// The files in the sandbox whose bytes hold `text`.
     [[nodiscard]] QStringList filesContaining(const QString& text) const;
 

@@ -17,6 +17,15 @@ protected:
         : stage(window, widestShape)
     {}
 
+    ~StageTest() override
+    {
+        // A web page closes a moment after it leaves, and must have closed before the stage goes.
+        if (!stage.nativeLayer().childItems().isEmpty()) {
+            root.disposeChildren();
+            EXPECT_TRUE(pagesHaveClosed());
+        }
+    }
+
     void SetUp() override
     {
         stage.show();

@@ -1,5 +1,7 @@
 #include "support/Wait.h"
 
+#include "platform/web/WebView.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -25,6 +27,11 @@ void waitFor(std::chrono::milliseconds length)
     QEventLoop loop;
     QTimer::singleShot(length, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+bool pagesHaveClosed()
+{
+    return waitUntil([] { return WebView::pagesClosing() == 0; });
 }
 
 } // namespace velmora

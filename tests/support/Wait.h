@@ -13,4 +13,8 @@ namespace velmora {
 /// Runs the event loop for `length`: to show that something does not happen.
 void waitFor(std::chrono::milliseconds length);
 
+/// Waits until the web pages that have left the display have halted and gone, as they must before their
+/// stage goes.
+[[nodiscard]] bool pagesHaveClosed();
+
 } // namespace velmora

@@ -35,4 +35,11 @@ void StockItem::onNotice(const QString& notice, std::function<void(const QVarian
     m_notices[notice].connect(lifetime(), std::move(listener));
 }
 
+std::unique_ptr<QQuickItem> StockItem::releaseItem()
+{
+    std::unique_ptr<QQuickItem> released = std::exchange(m_item, std::make_unique<QQuickItem>());
+    m_item->setParentItem(this);
+    return released;
+}
+
 } // namespace velmora

@@ -34,6 +34,9 @@ protected:
 
     void onNotice(const QString& notice, std::function<void(const QVariant&)> listener);
 
+    /// Gives up the wrapped item, to let it end by itself; the wrapper keeps a plain item in its place.
+    [[nodiscard]] std::unique_ptr<QQuickItem> releaseItem();
+
 private:
     std::map<QString, Signal<const QVariant&>> m_notices;
     std::unique_ptr<QQuickItem> m_item;

@@ -2,13 +2,29 @@ import QtQuick
 import QtWebEngine
 
 WebEngineView {
+    // None once the wrapper has gone, and the page is halting.
     required property QtObject host
     required property string bridgeScript
     required property bool mediaNeedsTap
     property var pendingDialog
+    property bool rendererEnded: false
+
+    readonly property string haltedMark: "velmora: halted"
+
+    signal halted()
 
     function evaluate(script) {
-        runJavaScript(script, result => host.report("evaluated"))
+        runJavaScript(script, result => host?.report("evaluated"))
+    }
+
+    // Holds the page's renderer in a script that never ends, where it draws nothing more, and tells when it
+    // is held, or when no renderer is left.
+    function halt() {
+        host = null
+        if (url.toString() === "" || rendererEnded)
+            halted()
+        else
+            runJavaScript(`console.debug("${haltedMark}"); for (;;) {}`)
     }
 
     function answerDialog(accepted) {
@@ -42,6 +58,8 @@ WebEngineView {
     }
 
     onLoadingChanged: info => {
+        if (!host)
+            return
         if (info.status === WebEngineView.LoadStartedStatus)
             host.report("locationChanging", info.url)
         else if (info.status === WebEngineView.LoadSucceededStatus)
@@ -49,20 +67,31 @@ WebEngineView {
         else if (info.status === WebEngineView.LoadFailedStatus)
             host.report("failed", info.errorCode)
     }
-    onUrlChanged: host.report("locationChanged", url)
-    onRenderProcessTerminated: (status, exitCode) => host.report("failed", exitCode)
+    onUrlChanged: host?.report("locationChanged", url)
+    onRenderProcessTerminated: (status, exitCode) => {
+        rendererEnded = true
+        host ? host.report("failed", exitCode) : halted()
+    }
     // Handling this also keeps the page's console, which names its address, off standard error.
-    onJavaScriptConsoleMessage: (level, message) => host.report("console", message)
+    onJavaScriptConsoleMessage: (level, message) => {
+        if (host)
+            host.report("console", message)
+        else if (message === haltedMark)
+            halted()
+    }
     onContextMenuRequested: request => request.accepted = true
     // The engine's own handles, for a selection in a field, crash it.
     touchHandleDelegate: Component { Item {} }
     onTooltipRequested: request => request.accepted = true
     onNewWindowRequested: request => {
-        if (request.userInitiated)
+        if (host && request.userInitiated)
             url = request.requestedUrl
     }
     onJavaScriptDialogRequested: request => {
         request.accepted = true
+        // A page that is leaving asks nobody, and goes.
+        if (!host)
+            return request.dialogAccept()
         pendingDialog = request
         host.report(request.type === JavaScriptDialogRequest.DialogTypeAlert ? "alert" : "confirm", request.message)
     }

@@ -4,12 +4,18 @@
 #include "platform/display/Canvas.h"
 #include "platform/display/Stage.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QUuid>
 
 namespace velmora {
 
 namespace {
+
+/// How long a page that has gone from the display may take to halt before it is deleted all the same.
+constexpr int HALTING_LIMIT_MS = 2000;
+
+int s_pagesClosing = 0;
 
 /// Messages travel over the page's console, behind a mark that only this script knows.
 QString bridgeScript(const QString& mark)
@@ -21,15 +27,46 @@ QString bridgeScript(const QString& mark)
         .arg(mark);
 }
 
+/// The engine's renderer draws a page into files that it makes in /dev/shm and removes at once. It draws
+/// again as its page is deleted, whatever the page shows and hidden or not, and then ends in the middle of
+/// whatever it does, which leaves the file that it was making behind, in memory until the machine restarts.
+/// So a page that goes is first hidden and held in a script that never ends, where its renderer can draw
+/// nothing more, and is deleted once held: the engine then ends the renderer. Meanwhile it lies in its
+/// layer, which deletes it at the latest when the stage goes.
+void close(std::unique_ptr<QQuickItem> page, QPointer<DisplayObject> layer)
+{
+    if (!layer)
+        return;
+    QQuickItem& closing = *page.release();
+    closing.setVisible(false);
+    closing.setParent(layer);
+    closing.setParentItem(layer);
+    ++s_pagesClosing;
+    QObject::connect(&closing, &QObject::destroyed, [] { --s_pagesClosing; });
+    QObject::connect(&closing, SIGNAL(halted()), &closing, SLOT(deleteLater()));
+    QTimer::singleShot(HALTING_LIMIT_MS, &closing, &QObject::deleteLater);
+    if (!QMetaObject::invokeMethod(&closing, "halt")) // a plain item, in the place of a missing module
+        closing.deleteLater();
+}
+
 } // namespace
 
 WebView& WebView::open(DisplayObject& owner, const QRectF& area, const Options& options)
 {
     WebView& view =
         owner.addChild(std::unique_ptr<WebView>(new WebView(area, options, QUuid::createUuid().toString())));
-    view.setParentItem(&Stage::current().nativeLayer());
-    view.lifetime().onEnd([&view] { view.setParentItem(nullptr); });
+    const QPointer<DisplayObject> layer = &Stage::current().nativeLayer();
+    view.setParentItem(layer);
+    view.lifetime().onEnd([&view, layer] {
+        close(view.releaseItem(), layer);
+        view.setParentItem(nullptr);
+    });
     return view;
+}
+
+int WebView::pagesClosing()
+{
+    return s_pagesClosing;
 }
 
 WebView::WebView(const QRectF& area, const Options& options, const QString& messageMark)

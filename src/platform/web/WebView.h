@@ -17,8 +17,13 @@ public:
         bool mediaNeedsTap = false;
     };
 
-    /// Makes a hidden view that goes with `owner`.
+    /// Makes a hidden view that goes with `owner`. Its page leaves the display with it, but is deleted only
+    /// once its renderer has halted, a moment later.
     static WebView& open(DisplayObject& owner, const QRectF& area, const Options& options);
+
+    /// The pages that have left the display and are not yet deleted. Whoever ends the stage waits for them,
+    /// so that no page is deleted in the middle of drawing.
+    [[nodiscard]] static int pagesClosing();
 
     /// A page is scrolled by a drag, as on a phone, not selected.
     [[nodiscard]] bool takesMouseAsFinger() const override { return true; }
