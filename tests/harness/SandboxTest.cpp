@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 namespace velmora {
 namespace {
@@ -21,7 +22,9 @@ TEST(Sandbox, HoldsEveryFolderThatATestWritesIn)
           QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), QDir::tempPath(), made.path()})
         EXPECT_TRUE(folder.startsWith(sandbox.path() + '/')) << folder.toStdString();
     // And the web engine's shared memory files: the tests' process has a /dev/shm of its own, the last one
-    // mounted there.
+    // mounted there, wherever it may make one, as root.
+    if (geteuid() != 0)
+        return;
     QFile mounts("/proc/self/mountinfo");
     ASSERT_TRUE(mounts.open(QIODevice::ReadOnly));
     QByteArray shm;
@@ -36,27 +39,34 @@ TEST(Sandbox, HoldsEveryFolderThatATestWritesIn)
 }
 
 // Its standard error goes with the rest, so that a line that the bus or the keyring prints breaks the count.
-// A file left in its own /dev/shm goes with it, but is named, and fails the run.
+// As root, a file left in its own /dev/shm goes with it, but is named, and fails the run.
 TEST(Isolated, LeavesNeitherItsFoldersNorItsKeyringBehindAndPrintsNothingOfItsOwn)
 {
-    const QList<QByteArray> printed = runScript(R"(
+    const bool ownsSharedMemory = geteuid() == 0;
+    const QList<QByteArray> printed =
+        runScript(QString(R"(
         exec 2>&1
         isolated --bus sh -ec 'echo "$HOME"; echo "$XDG_RUNTIME_DIR"
             dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
                 org.freedesktop.DBus.GetConnectionUnixProcessID string:org.freedesktop.secrets'
         isolated sh -c 'exit 3' || echo "status $?"
-        isolated sh -c 'echo > /dev/shm/velmora-left-behind' || echo "status $?")")
-                                          .simplified()
-                                          .split(' ');
-    ASSERT_EQ(printed.size(), 13) << printed.join(' ').toStdString();
+        )")
+                  + (ownsSharedMemory
+                         ? "isolated sh -c 'echo > /dev/shm/velmora-left-behind' || echo \"status $?\""
+                         : ""))
+            .simplified()
+            .split(' ');
+    ASSERT_EQ(printed.size(), ownsSharedMemory ? 13 : 6) << printed.join(' ').toStdString();
     const QString home = printed[0], runtime = printed[1], keyring = printed[3];
     EXPECT_TRUE(home.startsWith(QDir::tempPath() + "/velmora-isolated.")) << home.toStdString();
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(home).path()));
     EXPECT_FALSE(QFileInfo::exists(runtime));
     EXPECT_FALSE(QFileInfo::exists("/proc/" + keyring)) << "the keyring still runs";
     EXPECT_EQ(printed.mid(4, 2), (QList<QByteArray>{"status", "3"}));
-    EXPECT_EQ(printed.mid(6).join(' '), "isolated: left in /dev/shm: velmora-left-behind status 1");
-    EXPECT_FALSE(QFileInfo::exists("/dev/shm/velmora-left-behind"));
+    if (ownsSharedMemory) {
+        EXPECT_EQ(printed.mid(6).join(' '), "isolated: left in /dev/shm: velmora-left-behind status 1");
+        EXPECT_FALSE(QFileInfo::exists("/dev/shm/velmora-left-behind"));
+    }
 }
 
 } // namespace
