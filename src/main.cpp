@@ -8,6 +8,7 @@
 #include "platform/core/RealTimeClock.h"
 #include "platform/dialogs/DrawnDialogs.h"
 #include "platform/text/Theme.h"
+#include "platform/web/WebView.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -59,12 +60,16 @@ int run(const CommandLine& options)
     Stage stage(options.size.value_or(defaultWindowSize()),
                 {Config::DESIGNED_WIDTH, Config::DESIGNED_HEIGHT});
     DrawnDialogs dialogs;
-    const AppMain app(stage);
+    auto app = std::make_unique<const AppMain>(stage);
 
     stage.setTitle(QGuiApplication::applicationDisplayName());
     stage.setIcon(QIcon(EmbeddedAssets::ICON));
     stage.show();
-    return QGuiApplication::exec();
+    const int status = QGuiApplication::exec();
+    // A page that was open at the end halts before it goes, or its renderer could leave a file in memory.
+    app.reset();
+    WebView::letPagesClose();
+    return status;
 }
 
 } // namespace

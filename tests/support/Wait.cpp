@@ -31,7 +31,8 @@ void waitFor(std::chrono::milliseconds length)
 
 bool pagesHaveClosed()
 {
-    return waitUntil([] { return WebView::pagesClosing() == 0; });
+    WebView::letPagesClose();
+    return WebView::pagesClosing() == 0;
 }
 
 } // namespace velmora

@@ -4,6 +4,8 @@
 #include "platform/display/Canvas.h"
 #include "platform/display/Stage.h"
 
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
 #include <QUuid>
@@ -67,6 +69,19 @@ WebView& WebView::open(DisplayObject& owner, const QRectF& area, const Options& 
 int WebView::pagesClosing()
 {
     return s_pagesClosing;
+}
+
+void WebView::letPagesClose()
+{
+    constexpr auto STEP = std::chrono::milliseconds(5);
+    const QDeadlineTimer deadline(HALTING_LIMIT_MS * 2);
+    while (s_pagesClosing > 0 && !deadline.hasExpired()) {
+        // Outside the application's event loop, nothing else deletes what was left to be deleted later.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QEventLoop loop;
+        QTimer::singleShot(STEP, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
 }
 
 WebView::WebView(const QRectF& area, const Options& options, const QString& messageMark)

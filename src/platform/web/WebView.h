@@ -24,6 +24,9 @@ public:
     /// The pages that have left the display and are not yet deleted. Whoever ends the stage waits for them,
     /// so that no page is deleted in the middle of drawing.
     [[nodiscard]] static int pagesClosing();
+    /// Handles events until those pages are deleted, for a moment at most: for whoever ends the stage once
+    /// its event loop has ended.
+    static void letPagesClose();
 
     /// A page is scrolled by a drag, as on a phone, not selected.
     [[nodiscard]] bool takesMouseAsFinger() const override { return true; }
