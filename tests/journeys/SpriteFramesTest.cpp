@@ -3,8 +3,8 @@
 #include "platform/display/Image.h"
 #include "platform/kit/Drawers.h"
 #include "screens/BaseScreen.h"
-#include "state/GameController.h"
 #include "support/AppTest.h"
+#include "support/ScreenWalk.h"
 #include "ui/RenderSprite.h"
 
 #include <set>
@@ -67,21 +67,10 @@ protected:
         drawers.closeDrawers();
 
         visit({Screen::NEWS, Screen::LEARNING, Screen::CAMPAIGN_SELECTION});
-        app().setSelectedNews(NewsVO{.id = 212, .briefTitle = "The story of the week"});
-        app().setSelectedHowItWorks(HowItWorksVO{Screen::LEARNING});
-        app().setCurrentModuleID(app().getEnrolledCourse()->modules.front().id);
-        app().setSelectedCampaignCenterID(7);
-        visit({Screen::NEWS_ARTICLE, Screen::HOW_IT_WORKS, Screen::MODULE, Screen::CAMPAIGN, Screen::PERFORM,
-               Screen::CLAIM_SALE, Screen::CLAIMS, Screen::NPS, Screen::NPS_HOW_IT_WORKS,
-               Screen::NPS_TERMS_CONDITIONS, Screen::REWARD, Screen::ORDER_HISTORY, Screen::STATEMENT,
-               Screen::PRIVACY_POLICY, Screen::FAQS, Screen::TERMS_CONDITIONS, Screen::CONTACT,
-               Screen::PROFILE});
+        screenWalk::chooseContent();
+        visit(screenWalk::SIGNED_IN);
 
-        GameController& games = GameController::getInstance();
-        games.setCurrentGameResultLaneSwitch(
-            GameResultLaneSwitchVO{{.win = true, .score = 12480, .time = 71}});
-        games.setCurrentGameResultSlotMachine(GameResultSlotMachineVO{{.win = true}});
-        games.setGameDataSlotMachineSpin(GameDataSlotMachineSpinVO{std::vector<SpinVO>(3)});
+        screenWalk::finishGames();
         visit({Screen::PLAY_SPIN_TO_WIN, Screen::PLAY_HISTORY_SPIN_TO_WIN, Screen::PLAY_CREDITS_SPIN_TO_WIN,
                Screen::GAME_SLOT_MACHINE, Screen::GAME_SLOT_MACHINE_COMPLETE,
                Screen::GAME_SLOT_MACHINE_SUBMIT, Screen::PLAY_RUSH_HOUR, Screen::PLAY_HISTORY_RUSH_HOUR,
