@@ -26,7 +26,7 @@ bool forEachChunk(QByteArrayView png, Each each)
     if (!png.startsWith(PNG_SIGNATURE))
         return false;
     for (qsizetype at = PNG_SIGNATURE.size(); png.size() - at >= CHUNK_HEAD + CHUNK_TAIL;) {
-        const quint32 length = qFromBigEndian<quint32>(png.data() + at);
+        const auto length = qFromBigEndian<quint32>(png.data() + at);
         if (length > quint32(png.size() - at - CHUNK_HEAD - CHUNK_TAIL))
             return false;
         const Chunk chunk{at, at + CHUNK_HEAD + qsizetype(length) + CHUNK_TAIL, png.sliced(at + 4, 4)};
@@ -114,8 +114,11 @@ QByteArray withoutColourProfile(const QByteArray& png)
     if (!whole || profiles.empty())
         return png;
     QByteArray kept = png;
-    for (auto profile = profiles.rbegin(); profile != profiles.rend(); ++profile)
-        kept.remove(profile->start, profile->end - profile->start);
+    // From the last, so that the places of the others hold.
+    while (!profiles.empty()) {
+        kept.remove(profiles.back().start, profiles.back().end - profiles.back().start);
+        profiles.pop_back();
+    }
     return kept;
 }
 

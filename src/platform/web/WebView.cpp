@@ -35,7 +35,7 @@ QString bridgeScript(const QString& mark)
 /// So a page that goes is first hidden and held in a script that never ends, where its renderer can draw
 /// nothing more, and is deleted once held: the engine then ends the renderer. Meanwhile it lies in its
 /// layer, which deletes it at the latest when the stage goes.
-void close(std::unique_ptr<QQuickItem> page, QPointer<DisplayObject> layer)
+void close(std::unique_ptr<QQuickItem> page, const QPointer<DisplayObject>& layer)
 {
     if (!layer)
         return;
@@ -74,7 +74,7 @@ int WebView::pagesClosing()
 void WebView::letPagesClose()
 {
     constexpr auto STEP = std::chrono::milliseconds(5);
-    const QDeadlineTimer deadline(HALTING_LIMIT_MS * 2);
+    const QDeadlineTimer deadline(qint64{HALTING_LIMIT_MS} * 2);
     while (s_pagesClosing > 0 && !deadline.hasExpired()) {
         // Outside the application's event loop, nothing else deletes what was left to be deleted later.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
