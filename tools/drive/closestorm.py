@@ -54,7 +54,7 @@ class Screen:
         self.server.wait()
 
     def app_window(self):
-        """The app's window, mapped or not, if it exists. Qt's own helper windows take the app's name as their
+        """The app's window, mapped or not, if it exists. Qt's own hidden windows take the app's name as their
         title too, but they have no class, and they are never mapped, so no window manager offers to close them."""
         try:
             for window in self.connection.screen().root.query_tree().children:
