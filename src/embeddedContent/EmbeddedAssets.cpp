@@ -7,6 +7,7 @@
 
 #include <QResource>
 
+#include <climits>
 #include <cmath>
 
 namespace velmora {
@@ -32,12 +33,16 @@ namespace {
 const QString SPRITE_SHEET_PICTURE = QStringLiteral(":/embedded/texture_atlas_0.png");
 
 /// The frames that a screen spreads over the stage's width, whatever their drawn size: the sign-in screens'
-/// banner, drawn narrower to fit the sheet. Every other frame is drawn at its largest size in the design.
+/// banner, drawn narrower to fit the sheet.
 const QStringList FULL_WIDTH_FRAMES = {"loginBanner0000"};
 
-/// Layouts round lengths to whole stage pixels one by one, so a frame may come out this much larger than
-/// its design size.
-constexpr double ROUNDING_STAGE_PIXELS = 2;
+/// The frames that a layout, rounding its lengths to whole stage pixels one by one, shows a pixel or two
+/// larger than they are drawn for the design, at some sizes and densities. They keep all their pixels: a copy
+/// only a little larger than a frame is shown would blur it as it is scaled down to fit.
+const QStringList ROUNDED_UP_FRAMES = {
+    "brenmorBadge0000", "daltorBadge0000", "marloBadge0000",     "marloProBadge0000",
+    "taviBadge0000",    "qelLogo0000",     "vudoVoriBanner0000", "npsBanner0000",
+};
 
 } // namespace
 
@@ -48,11 +53,19 @@ void EmbeddedAssets::enqueueSpriteSheet(AssetStore& store)
 
 QSize EmbeddedAssets::spriteFramePixels(const QString& frame, QSizeF drawn, double ratio, double density)
 {
-    const double enlarged =
-        FULL_WIDTH_FRAMES.contains(frame) ? std::max(1.0, Config::DESIGNED_WIDTH / drawn.width()) : 1;
-    const double scale = ratio * density * enlarged;
-    const QSizeF largest = drawn * scale + QSizeF(1, 1) * ROUNDING_STAGE_PIXELS * density;
-    return {toInt(std::ceil(largest.width())), toInt(std::ceil(largest.height()))};
+    // Every other frame keeps the pixels of its largest showing, which a picture rounds as this does, so
+    // that there it is shown from them as they stand.
+    if (ROUNDED_UP_FRAMES.contains(frame))
+        return {INT_MAX, INT_MAX};
+    if (FULL_WIDTH_FRAMES.contains(frame)) {
+        // Spread over whole stage pixels, its height rounded up.
+        constexpr double ROUNDING = 1e-6; // so that a length on a pixel's border stays there
+        const auto up = [](double length) { return std::ceil(length - ROUNDING); };
+        const QSizeF spread = drawn * ratio * std::max(1.0, Config::DESIGNED_WIDTH / drawn.width());
+        return {toInt(up(up(spread.width()) * density)), toInt(up(up(spread.height()) * density))};
+    }
+    const QSizeF shown = drawn * ratio * density;
+    return {toInt(shown.width() + 0.5), toInt(shown.height() + 0.5)};
 }
 
 void EmbeddedAssets::prefetchSpriteSheet()

@@ -12,12 +12,12 @@ void NativeSpinner::show(const QString& message)
 
 void NativeSpinner::showLeftByBackKey(Callback backPressed)
 {
-    const bool hasBackKey = AppController::getInstance().getDevice() == AppController::ANDROID;
-    open({}, hasBackKey ? [this, backPressed = std::move(backPressed)] {
+    if (AppController::getInstance().getDevice() != AppController::ANDROID)
+        return open({}, {});
+    open({}, [this, backPressed = std::move(backPressed)] {
         hide();
         backPressed();
-    }
-                        : Callback());
+    });
 }
 
 void NativeSpinner::open(const QString& message, Callback cancelled)
