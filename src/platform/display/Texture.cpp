@@ -83,7 +83,10 @@ Texture Texture::reducedTo(QSize pixels) const
     if (qsizetype{pixels.width()} * pixels.height() * bytesPerPixel >= source.sizeInBytes())
         return *this;
 
-    QImage scaled = drawable(source).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // A frame kept whole is copied out of its sheet, which can then go.
+    QImage scaled = pixels == source.size()
+                        ? drawable(source).copy()
+                        : drawable(source).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     Texture reduced;
     reduced.m_data = std::make_shared<Data>(
         Data{.image = isCompact(source) ? compact(std::move(scaled)) : std::move(scaled), .size = size()});
