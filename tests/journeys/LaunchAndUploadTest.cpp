@@ -244,12 +244,12 @@ TEST_P(LaunchAndUpload, ALaunchGrantedAfterASignOutIsOfferedToWhoeverSignsInNext
         tap("OK");
         ASSERT_EQ(screen(), Screen::LOGIN);
 
-        // Until the grant comes or can come no more, Play waits, with the spinner where there is one.
+        // Until the grant comes or can come no more, Play waits, and says so on its button.
         signIn(next);
         openHub(game.hub);
         tapPlayAgainAndAgain();
         waitFor(std::chrono::milliseconds(100));
-        EXPECT_EQ(dialog(), kind == RuntimeKind::Desktop ? "" : "spinner");
+        EXPECT_EQ(dialog(), "");
         EXPECT_TRUE(shows(WAITING));
         server.release(game.launch);
         ASSERT_EQ(awaitAlert(), OFFER);
@@ -303,7 +303,7 @@ TEST_P(LaunchAndUpload, PlayThatWaitsForALaunchGivesWayToWhateverTheUserDoesNext
     const QString question = "alert: Logout / Are you sure? / Yes / No";
     /// What the user does while Play waits, where that leaves the app, and how the user comes back to Play.
     struct Meanwhile {
-        const char* what;
+        std::string what;
         RuntimeKind kind;
         std::function<void()> act;
         QString screen;
@@ -311,7 +311,7 @@ TEST_P(LaunchAndUpload, PlayThatWaitsForALaunchGivesWayToWhateverTheUserDoesNext
         bool drawerOpen;
         std::function<void()> comeBack;
     };
-    const Meanwhile meanwhiles[] = {
+    std::vector<Meanwhile> meanwhiles = {
         {"asks to log out", RuntimeKind::Desktop, [&] { chooseInDrawer("LOG OUT"); }, game.hub, question,
          false, [&] { tap("No"); }},
         {"opens the drawer", RuntimeKind::Desktop, [&] { tapObject("drawerButton"); }, game.hub, "", true,
@@ -319,10 +319,15 @@ TEST_P(LaunchAndUpload, PlayThatWaitsForALaunchGivesWayToWhateverTheUserDoesNext
         {"presses back", RuntimeKind::Android, [&] { fingers().pressKey(Qt::Key_Escape); }, Screen::HOME, "",
          false, [&] { openHub(game.hub); }},
     };
+    // On every kind, a tap on the tab bar opens its section at once.
+    for (const auto& [kind, name] : {std::pair(RuntimeKind::Desktop, "the desktop"),
+                                     {RuntimeKind::Ios, "iOS"},
+                                     {RuntimeKind::Android, "Android"}})
+        meanwhiles.push_back({std::string("taps LEARN on ") + name, kind, [&] { tap("LEARN"); },
+                              Screen::LEARNING, "", false, [&] { openHub(game.hub); }});
     for (const Meanwhile& meanwhile : meanwhiles) {
         for (const bool granted : {true, false}) {
-            SCOPED_TRACE(std::string(meanwhile.what)
-                         + (granted ? ", then a late grant" : ", then a late failure"));
+            SCOPED_TRACE(meanwhile.what + (granted ? ", then a late grant" : ", then a late failure"));
             server.setCredits(USER, game.game, 2);
             std::optional<standin::Fault> ending;
             if (!granted)
@@ -333,8 +338,10 @@ TEST_P(LaunchAndUpload, PlayThatWaitsForALaunchGivesWayToWhateverTheUserDoesNext
             openHub(game.hub);
             tapPlayAgainAndAgain();
             ASSERT_TRUE(shows(WAITING));
+            EXPECT_EQ(dialog(), "");
             meanwhile.act();
             advance(0.5);
+            EXPECT_EQ(screen(), meanwhile.screen);
 
             server.release(game.launch);
             if (granted) {

@@ -38,9 +38,8 @@ public:
     virtual void showPicker(Lifetime& owner, const Picker& picker,
                             std::function<void(std::optional<int>)> closed) = 0;
 
-    /// With `cancelled`, the back key closes the spinner, which then runs it, as a phone may allow for a wait
-    /// that the user can leave; without, the spinner takes every key and does nothing with it.
-    virtual void showSpinner(Lifetime& owner, const QString& message, Callback cancelled) = 0;
+    /// The spinner takes every touch and key, and does nothing with them.
+    virtual void showSpinner(Lifetime& owner, const QString& message) = 0;
 
     [[nodiscard]] virtual ProgressBar showProgress(Lifetime& owner, const QString& title,
                                                    const QString& message) = 0;

@@ -83,19 +83,10 @@ void DrawnDialogs::showPicker(Lifetime& owner, const Picker& picker,
     card.finish();
 }
 
-void DrawnDialogs::showSpinner(Lifetime& owner, const QString& message, Callback cancelled)
+void DrawnDialogs::showSpinner(Lifetime& owner, const QString& message)
 {
     DialogCard& card = openCard(owner, message.isEmpty() ? RING_CARD_WIDTH : CARD_WIDTH, "spinner");
     card.addTitle(message);
-    if (cancelled) {
-        card.otherKeyPressed.connect(card.lifetime(), [&card, cancelled = std::move(cancelled)](int key) {
-            if (key != Qt::Key_Back && key != Qt::Key_Escape)
-                return;
-            const Callback run = cancelled; // closing the card releases this listener
-            card.dispose();
-            run();
-        });
-    }
     const double size = points(RING_SIZE);
     auto& row = card.body().append<DisplayObject>(card.body().width(), size);
     auto& ring = row.addAt<DisplayObject>(row.width() / 2, size / 2, size, size);

@@ -12,7 +12,7 @@ public:
     void showPicker(Lifetime& owner, const Picker& picker,
                     std::function<void(std::optional<int>)> closed) override;
     /// On a keyboard, Escape is the back key that closes a spinner that can be cancelled.
-    void showSpinner(Lifetime& owner, const QString& message, Callback cancelled) override;
+    void showSpinner(Lifetime& owner, const QString& message) override;
     [[nodiscard]] ProgressBar showProgress(Lifetime& owner, const QString& title,
                                            const QString& message) override;
 };

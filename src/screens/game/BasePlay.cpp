@@ -79,21 +79,18 @@ void BasePlay::checkPlayCredits()
 
 void BasePlay::awaitLaunch(Lifetime& launch)
 {
-    // A tap on Play during the wait begins it anew, as its touch has already ended the one before.
+    // A tap on Play during the wait begins it anew, as its touch has already ended the one before. Only the
+    // button shows the wait, on every kind of device: a spinner would take the touches that must end it.
     m_waiting.end();
     m_page->showPlayWaiting(m_waiting);
-    spinner().showLeftByBackKey([this] {
-        m_waiting.end();
-        events().dispatchEvent(NavigationEvent(NavigationEvent::ANDROID_BACK_PRESSED));
-    });
-    m_waiting.onEnd([this] { spinner().hide(); });
 
-    // Whatever the user touches next, on this screen or in a drawer or dialog that a touch here opened,
-    // means that this tap no longer stands.
+    // Whatever the user touches or presses next, on this screen or in a drawer or dialog that a touch here
+    // opened, means that this tap no longer stands, and does what it does without a wait.
     view().onTouch(m_waiting, [this](const Touch& touch) {
         if (touch.phase == Touch::Phase::Began)
             m_waiting.end();
     });
+    events().addEventListener(NavigationEvent::ANDROID_BACK_PRESSED, m_waiting, [this] { m_waiting.end(); });
     // The launch ends inside the last callback of its request, so the check waits for the event loop.
     launch.onEndDuring(m_waiting.token(),
                        [goOn = m_waiting.guard([this] { launchEnded(); })] { QTimer::singleShot(0, goOn); });

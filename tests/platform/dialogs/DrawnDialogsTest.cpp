@@ -45,22 +45,14 @@ TEST_F(DialogsOnStage, AnAlertTakesAllInputUntilAButtonIsPressed)
     EXPECT_EQ(stage.topModal(), nullptr);
 }
 
-TEST_F(DialogsOnStage, OnlyASpinnerThatCanBeCancelledGivesWayToTheBackKey)
+TEST_F(DialogsOnStage, ASpinnerStaysUntilItsOwnerEndsWhateverKeyIsPressed)
 {
-    dialogs.showSpinner(owner, {}, {});
-    fingers.pressKey(Qt::Key_Escape);
+    dialogs.showSpinner(owner, {});
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Back, Qt::Key_Return})
+        fingers.pressKey(key);
     EXPECT_NE(stage.topModal(), nullptr);
     owner.end();
-
-    int cancelled = 0;
-    for (const Qt::Key back : {Qt::Key_Escape, Qt::Key_Back}) {
-        dialogs.showSpinner(owner, {}, [&] { ++cancelled; });
-        fingers.pressKey(Qt::Key_Return);
-        EXPECT_NE(stage.topModal(), nullptr);
-        fingers.pressKey(back);
-        EXPECT_EQ(stage.topModal(), nullptr);
-    }
-    EXPECT_EQ(cancelled, 2);
+    EXPECT_EQ(stage.topModal(), nullptr);
 }
 
 TEST_F(DialogsOnStage, APickerGivesTheRowInItsBand)

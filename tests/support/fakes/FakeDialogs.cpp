@@ -40,7 +40,7 @@ void FakeDialogs::showPicker(Lifetime& owner, const Picker& picker,
     m_pickers.push_back({owner.token(), picker, std::move(closed)});
 }
 
-void FakeDialogs::showSpinner(Lifetime& owner, const QString& message, Callback /*cancelled*/)
+void FakeDialogs::showSpinner(Lifetime& owner, const QString& message)
 {
     m_spinners.push_back({owner.token(), message});
 }

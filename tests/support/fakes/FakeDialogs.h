@@ -17,7 +17,7 @@ public:
     void showAlert(Lifetime& owner, const Alert& alert, std::function<void(int)> pressed) override;
     void showPicker(Lifetime& owner, const Picker& picker,
                     std::function<void(std::optional<int>)> closed) override;
-    void showSpinner(Lifetime& owner, const QString& message, Callback cancelled) override;
+    void showSpinner(Lifetime& owner, const QString& message) override;
     [[nodiscard]] ProgressBar showProgress(Lifetime& owner, const QString& title,
                                            const QString& message) override;
 
