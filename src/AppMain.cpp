@@ -8,7 +8,6 @@
 #include "platform/core/FrameClock.h"
 #include "platform/core/Trace.h"
 #include "platform/device/DeviceInfo.h"
-#include "platform/display/Canvas.h"
 #include "platform/display/Image.h"
 #include "platform/kit/ScreenNavigator.h"
 #include "state/AppController.h"
@@ -140,11 +139,9 @@ void AppMain::hideSplashScreen()
 {
     app().getScreenNavigator()->showScreen(Screen::LOGIN);
     m_loadingScreen.reset();
-    // The stage keeps its size, so each frame keeps the pixels of its largest showing on it from now on.
-    m_spriteSheet->reduceTextures(
-        [ratio = app().getResizedRatio(), density = pixelDensity()](const QString& frame, QSizeF drawn) {
-            return EmbeddedAssets::spriteFramePixels(frame, drawn, ratio, density);
-        });
+    // Each screen shows a frame at one or two sizes, which it keeps scaled, so the whole sheet need not wait
+    // decoded for the next.
+    m_spriteSheet->packTextures();
 }
 
 void AppMain::activateApp()

@@ -16,10 +16,6 @@ struct EmbeddedAssets {
     [[nodiscard]] static QByteArray confettiXML();
     static void enqueueSounds(AssetStore& store);
     static void enqueueSpriteSheet(AssetStore& store);
-    /// The most device pixels from which a screen shows a frame of the sprite sheet, `drawn` pixels large, on
-    /// a stage `ratio` times the design's width at `density`.
-    [[nodiscard]] static QSize spriteFramePixels(const QString& frame, QSizeF drawn, double ratio,
-                                                 double density);
     /// Starts decoding the sprite sheet, the slowest step of the start, while the application object is
     /// made and the window opens.
     static void prefetchSpriteSheet();

@@ -1,7 +1,10 @@
 #include "ScreenClasses.h"
+#include "embeddedContent/EmbeddedAssets.h"
 #include "platform/display/Canvas.h"
 #include "platform/display/Image.h"
 #include "platform/kit/Drawers.h"
+#include "platform/kit/ImageLoader.h"
+#include "platform/storage/PackedImage.h"
 #include "screens/BaseScreen.h"
 #include "support/AppTest.h"
 #include "support/ScreenWalk.h"
@@ -14,43 +17,135 @@ namespace {
 
 using standin::accounts::salesExecutive;
 
+/// Where on a screen, in device pixels, frames of the sprite sheet lie, and what the screen drew there.
+struct Look {
+    QRegion frames;
+    /// The rectangle around them, with nothing but them; packed, since a walk sees many large screens.
+    PackedImage drawn;
+};
+
+/// The device pixels that lie wholly inside `area` on the stage. A pixel that it covers only in part shows
+/// what lies beside it too.
+QRect wholePixelsOf(const QRectF& area)
+{
+    constexpr qreal ROUNDING = 1e-6; // so that an edge on a pixel's border stays there
+    const QRectF pixels(area.topLeft() * pixelDensity(), area.size() * pixelDensity());
+    return QRect(QPoint(int(std::ceil(pixels.left() - ROUNDING)), int(std::ceil(pixels.top() - ROUNDING))),
+                 QPoint(int(std::floor(pixels.right() + ROUNDING)) - 1,
+                        int(std::floor(pixels.bottom() + ROUNDING)) - 1));
+}
+
+/// What `drawn` shows in `area`, within the rectangle around it.
+QImage onlyIn(const QImage& drawn, const QRegion& area)
+{
+    QImage only(area.boundingRect().size(), QImage::Format_ARGB32);
+    only.fill(0);
+    for (const QRect& part : area) {
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            const auto* from = reinterpret_cast<const QRgb*>(drawn.constScanLine(y)) + part.left();
+            std::copy(from, from + part.width(),
+                      reinterpret_cast<QRgb*>(only.scanLine(y - area.boundingRect().top()))
+                          + (part.left() - area.boundingRect().left()));
+        }
+    }
+    return only;
+}
+
 /// Walks every screen on a stage of the given size, at the density that the process was started with (see
-/// tests/CMakeLists.txt), and looks at every frame of the sprite sheet on display.
+/// tests/CMakeLists.txt), once with the frames of the sprite sheet packed, as the app keeps them, and once
+/// with frames taken anew from the whole sheet.
 class SpriteFrames : public AppTest, public testing::WithParamInterface<QSize>
 {
 protected:
-    void SetUp() override { m_phone = {.size = GetParam()}; }
+    enum class Frames { Packed, Whole };
 
-    /// Starts the app and waits until the frames of its sprite sheet have kept what they keep.
-    void startReduced(bool signedIn)
+    /// What each screen looks like, by where it was seen.
+    std::map<QString, Look> walk(Frames frames)
     {
-        signedIn ? startSignedIn(salesExecutive, m_phone) : start(m_phone);
-        ASSERT_TRUE(waitUntil([] { return !app().getSpriteSheetManager()->isReducing(); }));
-        m_visited.insert(screen());
-        look(screen());
+        // Both walks meet the same chances.
+        const Random chances{7};
+        m_frames = frames;
+        m_looks.clear();
+        startSignedIn(salesExecutive, {.size = GetParam()});
+        unseen.clear();
+        for (const QString& frame : app().getSpriteSheetManager()->textureNames())
+            unseen.insert(frame);
+        walkSignedIn();
+        // Signed out, and so offered the address of the last sign-in, in both walks alike.
+        protectedStorage.secret.clear();
+        start({.size = GetParam()});
+        visit({Screen::RECOVER_PASSWORD, Screen::LOGIN});
+        return std::exchange(m_looks, {});
+    }
+
+    /// The screens that no walk reached.
+    [[nodiscard]] QStringList unvisited() const
+    {
+        QStringList missed;
+        for (const auto& [id, screen] : makeScreens()) {
+            if (!m_visited.contains(id))
+                missed << id;
+        }
+        return missed;
+    }
+
+    /// The frames of the sheet that no screen showed, and those that were shown but not as the walk wanted.
+    std::set<QString> unseen, misheld;
+
+private:
+    /// Once the app has packed the frames, and before it builds anything more, the whole sheet replaces them
+    /// where the walk wants it.
+    void started() override
+    {
+        AssetStore& store = *app().getSpriteSheetManager();
+        ASSERT_TRUE(waitUntil([&] { return !store.isPacking(); }));
+        if (m_frames == Frames::Packed)
+            return;
+        AssetStore sheet;
+        EmbeddedAssets::enqueueSpriteSheet(sheet);
+        bool loaded = false;
+        sheet.loadQueue({.progress = [](double) {},
+                         .error = [](const QString& error) { ADD_FAILURE() << error.toStdString(); },
+                         .complete = [&] { loaded = true; }});
+        ASSERT_TRUE(waitUntil([&] { return loaded; }));
+        for (const QString& frame : sheet.textureNames())
+            store.addTexture(frame, sheet.getTexture(frame));
     }
 
     void visit(const QStringList& ids)
     {
         for (const QString& id : ids) {
             show(id);
-            m_visited.insert(id);
             look(id);
         }
     }
 
-    /// Lets the screen settle, then records each frame on display that holds fewer pixels than it covers on
-    /// the screen, wherever the sheet has that many. A screen may settle on an alert, which is then closed.
+    /// Lets the screen settle and its remote pictures arrive, then records it. A screen may settle on an
+    /// alert, which is then closed.
     void look(const QString& where)
     {
+        m_visited.insert(where);
         EXPECT_TRUE(waitUntil([&] {
-            return (dialog().isEmpty() || dialog() == "alert") && !shows("Loading...")
-                   && !shows("loading...");
+            return (dialog().isEmpty() || dialog() == "alert") && !shows("Loading...") && !shows("loading...")
+                   && picturesHaveArrived(*stage().contentItem());
         })) << where.toStdString();
         advance(1);
-        lookInto(*stage().contentItem(), where);
+        Look& look = m_looks[where];
+        const QImage drawn = stage().grabWindow().convertToFormat(QImage::Format_ARGB32);
+        lookInto(*stage().contentItem(), look.frames);
+        look.frames &= drawn.rect();
+        look.drawn = PackedImage(onlyIn(drawn, look.frames));
         if (dialog() == "alert")
             tap("OK");
+    }
+
+    static bool picturesHaveArrived(const QQuickItem& item)
+    {
+        if (dynamic_cast<const ImageLoader*>(qobject_cast<const DisplayObject*>(&item))
+            && item.childItems().isEmpty())
+            return false;
+        return std::ranges::all_of(item.childItems(),
+                                   [](const QQuickItem* child) { return picturesHaveArrived(*child); });
     }
 
     void walkSignedIn()
@@ -58,12 +153,10 @@ protected:
         visit({Screen::BRAND, Screen::HOME});
         Drawers& drawers = *app().getDrawerRef();
         drawers.toggleRightDrawer();
-        m_visited.insert(Screen::SUB_MENU);
-        look("the drawer menu");
+        look(Screen::SUB_MENU);
         drawers.closeDrawers();
         drawers.toggleBottomDrawer();
-        m_visited.insert(Screen::CONTENT_OVERLAY);
-        look("the alerts");
+        look(Screen::CONTENT_OVERLAY);
         drawers.closeDrawers();
 
         visit({Screen::NEWS, Screen::LEARNING, Screen::CAMPAIGN_SELECTION});
@@ -82,95 +175,106 @@ protected:
         // Home shows the badge of the brand in use.
         for (const int brandID : salesExecutive.brandIds) {
             app().setSelectedBrandID(brandID);
-            visit({Screen::HOME});
+            show(Screen::HOME);
+            look(QString("%1 of brand %2").arg(Screen::HOME).arg(brandID));
         }
     }
 
-    /// The screens that no visit reached.
-    [[nodiscard]] QStringList unvisited() const
-    {
-        QStringList missed;
-        for (const auto& [id, screen] : makeScreens()) {
-            if (!m_visited.contains(id))
-                missed << id;
-        }
-        return missed;
-    }
-
-    /// The frames of the sheet that no screen showed.
-    [[nodiscard]] QStringList unseen() const
-    {
-        QStringList missed;
-        for (const QString& frame : app().getSpriteSheetManager()->textureNames()) {
-            if (!m_seen.contains(frame))
-                missed << frame;
-        }
-        return missed;
-    }
-
-    /// "FRAME on WHERE: HELD for COVERED" for each frame shown from too few pixels.
-    QStringList starved;
-
-private:
     /// A composed control shows its parts in one picture of its own, whose area `sprite` tells.
-    void lookInto(const QQuickItem& item, const QString& where, const RenderSprite* sprite = nullptr)
+    void lookInto(const QQuickItem& item, QRegion& frames, const RenderSprite* sprite = nullptr)
     {
         if (!item.isVisible())
             return;
         const auto* object = qobject_cast<const DisplayObject*>(&item);
         if (const auto* image = dynamic_cast<const Image*>(object)) {
             const QRectF area = image->boundingRect();
-            lookAt(*image, where,
-                   sprite ? sprite->mapRectToScene(image->mapRectToItem(&sprite->content(), area))
-                          : image->mapRectToScene(area));
+            const QRectF onStage =
+                sprite ? sprite->mapRectToScene(image->mapRectToItem(&sprite->content(), area))
+                       : image->mapRectToScene(area);
+            if (isFrame(image->texture()))
+                frames += wholePixelsOf(onStage);
         }
         if (const auto* composed = dynamic_cast<const RenderSprite*>(object))
-            lookInto(composed->content(), where, composed);
+            lookInto(composed->content(), frames, composed);
         for (const QQuickItem* child : item.childItems())
-            lookInto(*child, where, sprite);
+            lookInto(*child, frames, sprite);
     }
 
-    void lookAt(const Image& image, const QString& where, const QRectF& onStage)
+    bool isFrame(const Texture& texture)
     {
         const AssetStore& sheet = *app().getSpriteSheetManager();
-        const QStringList names = sheet.textureNames();
-        const auto name = std::ranges::find_if(
-            names, [&](const QString& frame) { return sheet.getTexture(frame) == image.texture(); });
-        if (name == names.end())
-            return;
-        m_seen.insert(*name);
-        const Texture& frame = image.texture();
-        const QSizeF covered = onStage.size() * pixelDensity();
-        // As a leaf asks for them, and as many as the sheet has: one that it drew smaller is enlarged anyway.
-        const QSize needed =
-            QSize(int(covered.width() + 0.5), int(covered.height() + 0.5)).boundedTo(frame.size().toSize());
-        const QSize held = frame.pixels();
-        if (held.width() < needed.width() || held.height() < needed.height())
-            starved << QString("%1 on %2: %3x%4 for %5x%6")
-                           .arg(*name, where)
-                           .arg(held.width())
-                           .arg(held.height())
-                           .arg(covered.width(), 0, 'f', 1)
-                           .arg(covered.height(), 0, 'f', 1);
+        for (const QString& frame : sheet.textureNames()) {
+            if (sheet.getTexture(frame) == texture) {
+                unseen.erase(frame);
+                if (texture.isPacked() != (m_frames == Frames::Packed))
+                    misheld.insert(frame);
+                return true;
+            }
+        }
+        return false;
     }
 
-    Phone m_phone;
+    Frames m_frames = Frames::Packed;
+    std::map<QString, Look> m_looks;
     std::set<QString> m_visited;
-    std::set<QString> m_seen;
 };
 
-TEST_P(SpriteFrames, EveryScreenShowsEachFrameFromAtLeastThePixelsItCovers)
+/// For each screen whose frames differ between the two walks, where and how.
+QStringList differences(const std::map<QString, Look>& packed, const std::map<QString, Look>& whole)
 {
-    startReduced(false);
-    visit({Screen::RECOVER_PASSWORD, Screen::LOGIN});
-    startReduced(true);
-    walkSignedIn();
+    QStringList found;
+    for (const auto& [where, look] : whole) {
+        const auto other = packed.find(where);
+        if (other == packed.end()) {
+            found << where + ": not seen with packed frames";
+            continue;
+        }
+        if (other->second.frames != look.frames) {
+            found << where + ": frames in other places";
+            continue;
+        }
+        const QImage mine = look.drawn.unpacked(), theirs = other->second.drawn.unpacked();
+        int differing = 0;
+        QRect extent;
+        for (int y = 0; y < mine.height(); ++y) {
+            for (int x = 0; x < mine.width(); ++x) {
+                if (mine.pixel(x, y) != theirs.pixel(x, y)) {
+                    ++differing;
+                    extent |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        if (differing == 0)
+            continue;
+        extent.translate(look.frames.boundingRect().topLeft());
+        found << QString("%1: %2 pixels in %3,%4 %5x%6")
+                     .arg(where)
+                     .arg(differing)
+                     .arg(extent.x())
+                     .arg(extent.y())
+                     .arg(extent.width())
+                     .arg(extent.height());
+        // To be looked at side by side.
+        if (const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS"); !folder.isEmpty()) {
+            mine.save(folder + '/' + where + "-whole.png");
+            theirs.save(folder + '/' + where + "-packed.png");
+        }
+    }
+    return found;
+}
 
-    // A screen that is not walked here could enlarge a frame unseen, and a frame that is never seen is not
-    // checked.
+TEST_P(SpriteFrames, EveryScreenDrawsThemAsFromTheWholeSheet)
+{
+    const std::map<QString, Look> whole = walk(Frames::Whole);
+    EXPECT_THAT(unseen, testing::IsEmpty()) << "shown by no screen";
+    const std::map<QString, Look> packed = walk(Frames::Packed);
+    EXPECT_THAT(unseen, testing::IsEmpty()) << "shown by no screen";
+    EXPECT_THAT(misheld, testing::IsEmpty()) << "not held as the walk wanted";
+
+    // A screen that is not walked here could show a frame unseen.
     EXPECT_THAT(unvisited(), testing::IsEmpty());
-    EXPECT_THAT(unseen(), testing::IsEmpty());
-    EXPECT_THAT(starved, testing::IsEmpty());
+    EXPECT_EQ(packed.size(), whole.size());
+    EXPECT_THAT(differences(packed, whole), testing::IsEmpty());
 }
 
 // The small phone, a smaller one, a tall one of the design's width, and one whose ratio to the design is odd.

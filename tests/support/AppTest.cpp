@@ -84,6 +84,7 @@ void AppTest::start(const Phone& phone)
     stage().show();
     stage().requestActivate();
     ASSERT_TRUE(eventually([&] { return !screen().isEmpty() && stage().isExposed(); }));
+    started();
 }
 
 void AppTest::stop()

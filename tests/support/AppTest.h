@@ -43,6 +43,8 @@ protected:
 
     /// Starts the app, or starts it again with what it has stored, and waits for its first screen.
     void start(const Phone& phone = {});
+    /// Runs when `start` has seen the first screen, before `startSignedIn` goes on.
+    virtual void started() {}
 
     /// Starts the app and puts in place what signing in would, without the screens or the requests. The brand
     /// is the account's first unless one is given. Go on with `show`.

@@ -117,26 +117,23 @@ void AssetStore::loadQueue(Listeners listeners)
         keep(load());
 }
 
-void AssetStore::reduceTextures(const PixelsNeeded& needed, Callback done)
+void AssetStore::packTextures(Callback done)
 {
-    m_reducing = true;
-    std::map<QString, std::pair<Texture, QSize>> wanted;
-    for (const auto& [name, texture] : m_contents.textures)
-        wanted[name] = {texture, needed(name, texture.size())};
+    m_packing = true;
     // The pool only reads the pictures, and their pixels change hands on this thread.
-    const auto reduce = [wanted = std::move(wanted)] {
-        std::map<QString, Texture> reduced;
-        for (const auto& [name, texture] : wanted)
-            reduced[name] = texture.first.reducedTo(texture.second);
-        return reduced;
+    const auto pack = [textures = m_contents.textures] {
+        std::map<QString, Texture> packed;
+        for (const auto& [name, texture] : textures)
+            packed[name] = texture.packed();
+        return packed;
     };
-    runInBackground(m_loading, reduce,
-                    [this, done = std::move(done)](const std::map<QString, Texture>& reduced) {
+    runInBackground(m_loading, pack,
+                    [this, done = std::move(done)](const std::map<QString, Texture>& packed) {
                         for (auto& [name, texture] : m_contents.textures) {
-                            if (const auto found = reduced.find(name); found != reduced.end())
+                            if (const auto found = packed.find(name); found != packed.end())
                                 texture.takePixelsOf(found->second);
                         }
-                        m_reducing = false;
+                        m_packing = false;
                         if (done)
                             done();
                     });
@@ -182,7 +179,7 @@ void AssetStore::purge()
     m_loading.end();
     m_queue.clear();
     m_contents = {};
-    m_reducing = false;
+    m_packing = false;
 }
 
 } // namespace velmora

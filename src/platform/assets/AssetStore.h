@@ -42,15 +42,12 @@ public:
     [[nodiscard]] Sound getSound(const QString& name) const;
     SoundChannel playSound(const QString& name, const Playback& playback = {}) const;
 
-    /// The most pixels from which a texture of this name and size is ever shown.
-    using PixelsNeeded = std::function<QSize(const QString& name, QSizeF size)>;
-
-    /// Asks `needed` for each texture, on this thread, then reduces each on the thread pool to what it needs,
-    /// and then puts it in place, also where it is already shown. A sheet goes once the last of its frames is
-    /// reduced. `done` follows.
-    void reduceTextures(const PixelsNeeded& needed, Callback done = {});
-    /// From the call until the reduced pixels are in place.
-    [[nodiscard]] bool isReducing() const { return m_reducing; }
+    /// Packs every texture on the thread pool, and then puts the packed pixels in place, also where a texture
+    /// is already shown: for textures that wait long between showings, such as the frames of a sheet, which
+    /// goes once the last of them is packed. `done` follows.
+    void packTextures(Callback done = {});
+    /// From the call until the packed pixels are in place.
+    [[nodiscard]] bool isPacking() const { return m_packing; }
 
     /// Empties the store and its queue. A texture that is on display stays there.
     void purge();
@@ -65,7 +62,7 @@ private:
     Contents m_contents;
     std::vector<std::function<Contents()>> m_queue;
     bool m_queueIsSlow = false;
-    bool m_reducing = false;
+    bool m_packing = false;
     Lifetime m_loading;
 };
 

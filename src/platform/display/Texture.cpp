@@ -3,6 +3,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/display/Canvas.h"
 #include "platform/storage/ImageCodec.h"
+#include "platform/storage/PackedImage.h"
 
 #include <deque>
 
@@ -33,8 +34,13 @@ struct Texture::Data {
         QImage image;
     };
 
+    /// All its pixels: the image, or once it is packed, the packed image in its place.
+    [[nodiscard]] QSize pixels() const { return image.isNull() ? packed.size() : image.size(); }
+    [[nodiscard]] QImage source() const { return image.isNull() ? packed.unpacked() : image; }
+
     QImage image;
-    /// Apart from the image's, which may hold fewer pixels.
+    PackedImage packed;
+    /// Apart from the image's pixels, which may lie at another density.
     QSizeF size;
     std::deque<Rendition> renditions;
 };
@@ -54,64 +60,56 @@ QSizeF Texture::size() const
     return m_data ? m_data->size : QSizeF(0, 0);
 }
 
-QSize Texture::pixels() const
-{
-    return m_data ? m_data->image.size() : QSize(0, 0);
-}
-
 Texture Texture::frame(const QRect& area) const
 {
-    if (!m_data || area.isEmpty() || !m_data->image.rect().contains(area))
+    if (!m_data || area.isEmpty() || !QRect(QPoint(), m_data->pixels()).contains(area))
         return {};
-    if (isCompact(m_data->image))
-        return Texture(m_data->image.copy(area));
-    auto* const sheet = new QImage(m_data->image);
+    const QImage source = m_data->source();
+    if (isCompact(source))
+        return Texture(source.copy(area));
+    auto* const sheet = new QImage(source);
     const uchar* corner = sheet->constScanLine(area.y()) + area.x() * sizeof(QRgb);
     const auto release = [](void* held) { delete static_cast<QImage*>(held); };
     return Texture(
         QImage(corner, area.width(), area.height(), sheet->bytesPerLine(), sheet->format(), release, sheet));
 }
 
-Texture Texture::reducedTo(QSize pixels) const
+Texture Texture::packed() const
 {
     if (!m_data)
         return {};
-    const QImage& source = m_data->image;
-    pixels = pixels.expandedTo({1, 1}).boundedTo(source.size());
-    // Scaling a palette picture spends four bytes on each pixel that it keeps.
-    const qsizetype bytesPerPixel = source.format() == QImage::Format_RGB888 ? 3 : 4;
-    if (qsizetype{pixels.width()} * pixels.height() * bytesPerPixel >= source.sizeInBytes())
-        return *this;
-
-    // A frame kept whole is copied out of its sheet, which can then go.
-    QImage scaled = pixels == source.size()
-                        ? drawable(source).copy()
-                        : drawable(source).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    Texture reduced;
-    reduced.m_data = std::make_shared<Data>(
-        Data{.image = isCompact(source) ? compact(std::move(scaled)) : std::move(scaled), .size = size()});
-    return reduced;
+    Texture packed;
+    packed.m_data = std::make_shared<Data>(
+        Data{.packed = m_data->image.isNull() ? m_data->packed : PackedImage(m_data->image), .size = size()});
+    return packed;
 }
 
-void Texture::takePixelsOf(const Texture& smaller)
+bool Texture::isPacked() const
 {
-    if (m_data && smaller.m_data && smaller.m_data != m_data)
-        m_data->image = smaller.m_data->image;
+    return m_data && m_data->image.isNull();
+}
+
+void Texture::takePixelsOf(const Texture& same)
+{
+    if (!m_data || !same.m_data || same.m_data == m_data)
+        return;
+    m_data->image = same.m_data->image;
+    m_data->packed = same.m_data->packed;
 }
 
 QImage Texture::rendition(QSizeF size, QRgb tint) const
 {
     if (!m_data)
         return {};
-    const QImage& source = m_data->image;
+    const QSize all = m_data->pixels();
     size *= pixelDensity();
-    const QSize pixels =
-        QSize(toInt(size.width() + 0.5), toInt(size.height() + 0.5)).boundedTo(source.size());
+    const QSize pixels = QSize(toInt(size.width() + 0.5), toInt(size.height() + 0.5)).boundedTo(all);
     tint &= RGB_MASK;
     if (pixels.isEmpty())
         return {};
-    if (pixels == source.size() && tint == NO_TINT && !isCompact(source))
-        return source;
+    const QImage& image = m_data->image;
+    if (pixels == all && tint == NO_TINT && !image.isNull() && !isCompact(image))
+        return image;
 
     auto& renditions = m_data->renditions;
     for (const auto& kept : renditions) {
@@ -120,7 +118,9 @@ QImage Texture::rendition(QSizeF size, QRgb tint) const
     }
     if (renditions.size() == KEPT_RENDITIONS)
         renditions.pop_front();
-    const QImage scaled = drawable(source).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage source = drawable(m_data->source());
+    const QImage scaled =
+        pixels == all ? source : source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     renditions.push_back({tint, tint == NO_TINT ? scaled : tinted(scaled, tint)});
     return renditions.back().image;
 }

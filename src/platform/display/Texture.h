@@ -20,9 +20,6 @@ public:
     [[nodiscard]] QSizeF size() const;
     [[nodiscard]] double width() const { return size().width(); }
     [[nodiscard]] double height() const { return size().height(); }
-    /// What it holds, which is fewer than its size where it was reduced.
-    [[nodiscard]] QSize pixels() const;
-
     /// Copies of one picture are equal, and so are two null ones.
     [[nodiscard]] bool operator==(const Texture& other) const { return m_data == other.m_data; }
 
@@ -30,15 +27,16 @@ public:
     /// wholly inside it.
     [[nodiscard]] Texture frame(const QRect& area) const;
 
-    /// The same picture at the same size, scaled down smoothly to hold no more than `pixels` on either side:
-    /// for a picture that is never shown from more. It shares nothing with this one, unless it would be no
-    /// smaller, in which case it is this one.
-    [[nodiscard]] Texture reducedTo(QSize pixels) const;
+    /// The same picture with every one of its pixels, held compressed: for a picture that is kept long and
+    /// shown at few sizes. Each rendition is still made from all of its pixels, which are unpacked for that
+    /// moment only. It shares nothing with this one.
+    [[nodiscard]] Texture packed() const;
+    [[nodiscard]] bool isPacked() const;
 
-    /// From now on this picture and its copies show the pixels of `smaller`, the same picture at the same
-    /// size with fewer pixels: so that one reduced on another thread takes the place of this one where it is
-    /// shown.
-    void takePixelsOf(const Texture& smaller);
+    /// From now on this picture and its copies hold their pixels as `same`, the same picture held another
+    /// way, does: so that one packed on another thread takes the place of this one where it is shown. The
+    /// renditions made so far are kept.
+    void takePixelsOf(const Texture& same);
 
     /// The picture to show at `size`: multiplied by `tint`, and scaled down smoothly if it is larger.
     [[nodiscard]] QImage rendition(QSizeF size, QRgb tint = NO_TINT) const;

@@ -75,38 +75,32 @@ TEST_F(AssetStoreTest, LoadsAQueueInOrderAndGoesOnPastWhatIsMissing)
     EXPECT_THAT(load(), testing::IsEmpty());
 }
 
-TEST_F(AssetStoreTest, EachFrameKeepsOnlyThePixelsItNeedsAndOnlyItsOwnAlsoWhereItIsShown)
+TEST_F(AssetStoreTest, PackingKeepsEachFrameAsItWasAlsoWhereItIsShown)
 {
     store.enqueueSpriteSheet(path("sheet.json"), path("sheet.png"));
     load();
     const Texture shownBefore = store.getTexture("blue");
-    const Texture redBefore = store.getTexture("red");
-    QStringList asked;
-    bool reduced = false;
-    store.reduceTextures(
-        [&](const QString& name, QSizeF size) {
-            asked << name;
-            EXPECT_EQ(size, QSizeF(20, 20));
-            // Red asks for more than it has.
-            return name == "blue" ? QSize(10, 8) : QSize(30, 30);
-        },
-        [&] { reduced = true; });
-    EXPECT_THAT(asked, testing::UnorderedElementsAre("blue", "red"));
-    EXPECT_TRUE(store.isReducing());
-    ASSERT_TRUE(waitUntil([&] { return reduced; }));
-    EXPECT_FALSE(store.isReducing());
+    const QImage drawnBefore = shownBefore.rendition({20, 20});
+    bool packed = false;
+    store.packTextures([&] { packed = true; });
+    EXPECT_TRUE(store.isPacking());
+    ASSERT_TRUE(waitUntil([&] { return packed; }));
+    EXPECT_FALSE(store.isPacking());
 
-    for (const Texture& blue : {store.getTexture("blue"), shownBefore}) {
-        EXPECT_EQ(blue.size(), QSizeF(20, 20));
-        EXPECT_EQ(blue.pixels(), QSize(10, 8));
-        const QImage shown = blue.rendition({20, 20});
-        EXPECT_EQ(shown.size(), QSize(10, 8));
-        // Each frame is reduced alone, so that no colour of its neighbour runs into its edges.
-        EXPECT_EQ(shown.pixel(0, 4), 0xFF0000FF);
-    }
-    EXPECT_EQ(store.getTexture("red").pixels(), QSize(20, 20));
+    EXPECT_EQ(store.getTexture("blue"), shownBefore);
+    EXPECT_TRUE(shownBefore.isPacked());
+    EXPECT_EQ(shownBefore.rendition({20, 20}), drawnBefore);
+    // Each frame is packed alone, so that no colour of its neighbour runs into its edges.
+    const QImage small = shownBefore.rendition({5, 5});
+    EXPECT_EQ(small.pixel(0, 2), 0xFF0000FF);
+    EXPECT_EQ(small.pixel(4, 2), 0xFF0000FF);
     EXPECT_EQ(store.getTexture("red").rendition({10, 10}).pixel(9, 5), 0xFFFF0000);
-    EXPECT_EQ(store.getTexture("red"), redBefore);
+
+    // A purge drops a packing that is on its way.
+    store.packTextures([&] { ADD_FAILURE() << "packed after a purge"; });
+    store.purge();
+    EXPECT_FALSE(store.isPacking());
+    waitFor(200ms);
 }
 
 TEST_F(AssetStoreTest, APurgeDuringALoadDropsItsResults)

@@ -114,22 +114,38 @@ TEST(Texture, ScalesDownByAveragingAndOnlyOnce)
     EXPECT_TRUE(texture.frame({60, 60, 5, 5}).isNull());
 }
 
-TEST(Texture, AReducedPictureKeepsItsSizeButOnlyThePixelsItShows)
+TEST(Texture, APackedPictureIsDrawnPixelForPixelAsTheWholeOne)
 {
-    QImage photo(64, 32, QImage::Format_RGB888);
-    photo.fill(0x336699);
-    const Texture reduced = Texture(photo).reducedTo({16, 8});
-    EXPECT_EQ(reduced.size(), QSizeF(64, 32));
-    EXPECT_EQ(reduced.rendition({64, 32}).size(), QSize(16, 8));
-    EXPECT_EQ(reduced.rendition({8, 4}).pixel(3, 2), 0xFF336699);
-
-    // Each pixel that a palette picture keeps would take four bytes instead of one.
-    QImage palette(64, 32, QImage::Format_Indexed8);
-    palette.setColorTable({0xFF336699});
-    palette.fill(0);
-    const Texture few(palette);
-    EXPECT_EQ(few.reducedTo({48, 24}).rendition({64, 32}).size(), QSize(64, 32));
-    EXPECT_EQ(few.reducedTo({16, 8}).rendition({64, 32}).size(), QSize(16, 8));
+    // Noise in every channel, with every degree of transparency, in each format that a picture is kept in.
+    QImage noise(61, 37, QImage::Format_ARGB32);
+    for (int index = 0; index < 61 * 37; ++index)
+        noise.setPixel(index % 61, index / 61, qRgba(index * 7, index * 13, index * 29, index * 3));
+    QImage palette(61, 37, QImage::Format_Indexed8);
+    palette.setColorTable({0xFF336699, 0x80FFFFFF, 0x00000000});
+    for (int index = 0; index < 61 * 37; ++index)
+        palette.setPixel(index % 61, index / 61, index % 3);
+    const Texture sheet(noise);
+    const std::pair<const char*, Texture> pictures[] = {
+        {"transparent", sheet},
+        {"opaque", Texture(noise.convertToFormat(QImage::Format_RGB888))},
+        {"palette", Texture(palette)},
+        // A frame shares its sheet's rows, and packs only its own.
+        {"frame", sheet.frame({3, 5, 41, 29})},
+    };
+    for (const auto& [kind, whole] : pictures) {
+        SCOPED_TRACE(kind);
+        const Texture packed = whole.packed();
+        ASSERT_TRUE(packed.isPacked());
+        EXPECT_FALSE(whole.isPacked());
+        EXPECT_EQ(packed.size(), whole.size());
+        for (const QSizeF size : {whole.size(), QSizeF(20, 11), QSizeF(40.4, 23.6), QSizeF(7, 30)}) {
+            for (const QRgb tint : {Texture::NO_TINT, QRgb(0x40C0FF)})
+                EXPECT_EQ(packed.rendition(size, tint), whole.rendition(size, tint)) << size.width() << tint;
+        }
+        EXPECT_TRUE(packed.frame({60, 0, 5, 5}).isNull());
+        EXPECT_EQ(packed.frame({1, 2, 9, 8}).rendition({9, 8}), whole.frame({1, 2, 9, 8}).rendition({9, 8}));
+    }
+    EXPECT_TRUE(Texture().packed().isNull());
 }
 
 } // namespace
