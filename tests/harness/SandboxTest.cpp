@@ -21,10 +21,25 @@ TEST(Sandbox, HoldsEveryFolderThatATestWritesIn)
           qEnvironmentVariable("XDG_STATE_HOME"),
           QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), QDir::tempPath(), made.path()})
         EXPECT_TRUE(folder.startsWith(sandbox.path() + '/')) << folder.toStdString();
-    // And the web engine's shared memory files: the tests' process has a /dev/shm of its own, the last one
-    // mounted there, wherever it may make one, as root.
-    if (geteuid() != 0)
-        return;
+    EXPECT_EQ(QFile::permissions(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+                  & (QFile::ReadGroup | QFile::ReadOther),
+              QFile::Permissions());
+}
+
+QByteArray mountNamespace(pid_t process)
+{
+    char target[64] = {};
+    return readlink(qPrintable(QString("/proc/%1/ns/mnt").arg(process)), target, sizeof target - 1) > 0
+               ? QByteArray(target)
+               : QByteArray();
+}
+
+// And the web engine's shared memory files: wherever one can be made, the tests' process has a /dev/shm of
+// its own, the last one mounted there, in a mount namespace that its parent does not share.
+TEST(Sandbox, GivesTheTestsTheirOwnSharedMemoryWhereOneCanBeMade)
+{
+    if (const QString why = Sandbox::whyNoOwnSharedMemory(); !why.isEmpty())
+        GTEST_SKIP() << "no /dev/shm of its own can be made here: " << why.toStdString();
     QFile mounts("/proc/self/mountinfo");
     ASSERT_TRUE(mounts.open(QIODevice::ReadOnly));
     QByteArray shm;
@@ -33,9 +48,8 @@ TEST(Sandbox, HoldsEveryFolderThatATestWritesIn)
             shm = line.split(' ').value(line.split(' ').indexOf("-") + 2);
     }
     EXPECT_EQ(shm, "velmora-shm");
-    EXPECT_EQ(QFile::permissions(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
-                  & (QFile::ReadGroup | QFile::ReadOther),
-              QFile::Permissions());
+    EXPECT_NE(mountNamespace(getpid()), mountNamespace(getppid()));
+    EXPECT_FALSE(mountNamespace(getpid()).isEmpty());
 }
 
 // Its standard error goes with the rest, so that a line that the bus or the keyring prints breaks the count.
