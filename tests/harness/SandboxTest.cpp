@@ -53,34 +53,37 @@ TEST(Sandbox, GivesTheTestsTheirOwnSharedMemoryWhereOneCanBeMade)
 }
 
 // Its standard error goes with the rest, so that a line that the bus or the keyring prints breaks the count.
-// As root, a file left in its own /dev/shm goes with it, but is named, and fails the run.
 TEST(Isolated, LeavesNeitherItsFoldersNorItsKeyringBehindAndPrintsNothingOfItsOwn)
 {
-    const bool ownsSharedMemory = geteuid() == 0;
-    const QList<QByteArray> printed =
-        runScript(QString(R"(
+    const QList<QByteArray> printed = runScript(R"(
         exec 2>&1
         isolated --bus sh -ec 'echo "$HOME"; echo "$XDG_RUNTIME_DIR"
             dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
                 org.freedesktop.DBus.GetConnectionUnixProcessID string:org.freedesktop.secrets'
         isolated sh -c 'exit 3' || echo "status $?"
         )")
-                  + (ownsSharedMemory
-                         ? "isolated sh -c 'echo > /dev/shm/velmora-left-behind' || echo \"status $?\""
-                         : ""))
-            .simplified()
-            .split(' ');
-    ASSERT_EQ(printed.size(), ownsSharedMemory ? 13 : 6) << printed.join(' ').toStdString();
+                                          .simplified()
+                                          .split(' ');
+    ASSERT_EQ(printed.size(), 6) << printed.join(' ').toStdString();
     const QString home = printed[0], runtime = printed[1], keyring = printed[3];
     EXPECT_TRUE(home.startsWith(QDir::tempPath() + "/velmora-isolated.")) << home.toStdString();
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(home).path()));
     EXPECT_FALSE(QFileInfo::exists(runtime));
     EXPECT_FALSE(QFileInfo::exists("/proc/" + keyring)) << "the keyring still runs";
     EXPECT_EQ(printed.mid(4, 2), (QList<QByteArray>{"status", "3"}));
-    if (ownsSharedMemory) {
-        EXPECT_EQ(printed.mid(6).join(' '), "isolated: left in /dev/shm: velmora-left-behind status 1");
-        EXPECT_FALSE(QFileInfo::exists("/dev/shm/velmora-left-behind"));
-    }
+}
+
+// Wherever one can be made, a file left in its own /dev/shm goes with it, but is named, and fails the run.
+TEST(Isolated, GivesItsCommandItsOwnSharedMemoryWhereOneCanBeMadeAndNamesAFileLeftThere)
+{
+    if (const QString why = Sandbox::whyNoOwnSharedMemory(); !why.isEmpty())
+        GTEST_SKIP() << "no /dev/shm of its own can be made here: " << why.toStdString();
+    const QByteArray printed = runScript(R"(
+        exec 2>&1
+        isolated sh -c 'echo > /dev/shm/velmora-left-behind' || echo "status $?"
+        )");
+    EXPECT_EQ(printed.simplified(), "isolated: left in /dev/shm: velmora-left-behind status 1");
+    EXPECT_FALSE(QFile::remove("/dev/shm/velmora-left-behind")) << "it was written in the caller's /dev/shm";
 }
 
 } // namespace

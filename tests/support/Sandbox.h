@@ -29,8 +29,8 @@ public:
 
     /// Gives the process and whatever it starts a /dev/shm of their own, which goes when the last of them
     /// ends, where a trial in a child process shows that one can be made: as root with the right to mount,
-    /// where "/" is a mount point, which in a chroot it is not. Elsewhere the process is left as it was. To
-    /// be called before any thread starts. A failure after a trial that succeeded is told on standard error.
+    /// where "/" is a mount point, which in a chroot it seldom is. Elsewhere the process is left as it was.
+    /// To be called before any thread starts. Says on standard error why it failed after a trial succeeded.
     [[nodiscard]] static SharedMemory ownSharedMemory();
 
     /// Why no process can have a /dev/shm of its own here, found by a trial in a child process, which changes
