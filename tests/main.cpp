@@ -47,8 +47,11 @@ int main(int argc, char** argv)
             qunsetenv(variable);
     }
     // What a renderer that ends in the middle of its work leaves in /dev/shm would stay in memory until the
-    // machine restarts: it goes with the tests' own, and fails them.
-    const bool ownSharedMemory = velmora::Sandbox::ownSharedMemory();
+    // machine restarts: it goes with the tests' own, and fails them. Where none can be made, the tests that
+    // need one say so.
+    const velmora::Sandbox::SharedMemory sharedMemory = velmora::Sandbox::ownSharedMemory();
+    if (sharedMemory == velmora::Sandbox::SharedMemory::Failed)
+        return 1;
     velmora::knownNoise::silence();
     const velmora::Sandbox sandbox;
     velmora::Stage::prepareProcess();
@@ -58,7 +61,8 @@ int main(int argc, char** argv)
         QCoreApplication::setApplicationName("velmora");
         status = RUN_ALL_TESTS();
     }
-    if (const QStringList left = velmora::Sandbox::sharedMemoryFiles(); ownSharedMemory && !left.isEmpty()) {
+    if (const QStringList left = velmora::Sandbox::sharedMemoryFiles();
+        sharedMemory == velmora::Sandbox::SharedMemory::Own && !left.isEmpty()) {
         std::fprintf(stderr, "Left in /dev/shm: %s\n", qUtf8Printable(left.join(' ')));
         return 1;
     }

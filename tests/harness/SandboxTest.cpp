@@ -21,10 +21,25 @@ TEST(Sandbox, HoldsEveryFolderThatATestWritesIn)
           qEnvironmentVariable("XDG_STATE_HOME"),
           QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), QDir::tempPath(), made.path()})
         EXPECT_TRUE(folder.startsWith(sandbox.path() + '/')) << folder.toStdString();
-    // And the web engine's shared memory files: the tests' process has a /dev/shm of its own, the last one
-    // mounted there, wherever it may make one, as root.
-    if (geteuid() != 0)
-        return;
+    EXPECT_EQ(QFile::permissions(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+                  & (QFile::ReadGroup | QFile::ReadOther),
+              QFile::Permissions());
+}
+
+QByteArray mountNamespace(pid_t process)
+{
+    char target[64] = {};
+    return readlink(qPrintable(QString("/proc/%1/ns/mnt").arg(process)), target, sizeof target - 1) > 0
+               ? QByteArray(target)
+               : QByteArray();
+}
+
+// And the web engine's shared memory files: wherever one can be made, the tests' process has a /dev/shm of
+// its own, the last one mounted there, in a mount namespace that its parent does not share.
+TEST(Sandbox, GivesTheTestsTheirOwnSharedMemoryWhereOneCanBeMade)
+{
+    if (const QString why = Sandbox::whyNoOwnSharedMemory(); !why.isEmpty())
+        GTEST_SKIP() << "no /dev/shm of its own can be made here: " << why.toStdString();
     QFile mounts("/proc/self/mountinfo");
     ASSERT_TRUE(mounts.open(QIODevice::ReadOnly));
     QByteArray shm;
@@ -33,40 +48,42 @@ TEST(Sandbox, HoldsEveryFolderThatATestWritesIn)
             shm = line.split(' ').value(line.split(' ').indexOf("-") + 2);
     }
     EXPECT_EQ(shm, "velmora-shm");
-    EXPECT_EQ(QFile::permissions(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
-                  & (QFile::ReadGroup | QFile::ReadOther),
-              QFile::Permissions());
+    EXPECT_NE(mountNamespace(getpid()), mountNamespace(getppid()));
+    EXPECT_FALSE(mountNamespace(getpid()).isEmpty());
 }
 
 // Its standard error goes with the rest, so that a line that the bus or the keyring prints breaks the count.
-// As root, a file left in its own /dev/shm goes with it, but is named, and fails the run.
 TEST(Isolated, LeavesNeitherItsFoldersNorItsKeyringBehindAndPrintsNothingOfItsOwn)
 {
-    const bool ownsSharedMemory = geteuid() == 0;
-    const QList<QByteArray> printed =
-        runScript(QString(R"(
+    const QList<QByteArray> printed = runScript(R"(
         exec 2>&1
         isolated --bus sh -ec 'echo "$HOME"; echo "$XDG_RUNTIME_DIR"
             dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
                 org.freedesktop.DBus.GetConnectionUnixProcessID string:org.freedesktop.secrets'
         isolated sh -c 'exit 3' || echo "status $?"
         )")
-                  + (ownsSharedMemory
-                         ? "isolated sh -c 'echo > /dev/shm/velmora-left-behind' || echo \"status $?\""
-                         : ""))
-            .simplified()
-            .split(' ');
-    ASSERT_EQ(printed.size(), ownsSharedMemory ? 13 : 6) << printed.join(' ').toStdString();
+                                          .simplified()
+                                          .split(' ');
+    ASSERT_EQ(printed.size(), 6) << printed.join(' ').toStdString();
     const QString home = printed[0], runtime = printed[1], keyring = printed[3];
     EXPECT_TRUE(home.startsWith(QDir::tempPath() + "/velmora-isolated.")) << home.toStdString();
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(home).path()));
     EXPECT_FALSE(QFileInfo::exists(runtime));
     EXPECT_FALSE(QFileInfo::exists("/proc/" + keyring)) << "the keyring still runs";
     EXPECT_EQ(printed.mid(4, 2), (QList<QByteArray>{"status", "3"}));
-    if (ownsSharedMemory) {
-        EXPECT_EQ(printed.mid(6).join(' '), "isolated: left in /dev/shm: velmora-left-behind status 1");
-        EXPECT_FALSE(QFileInfo::exists("/dev/shm/velmora-left-behind"));
-    }
+}
+
+// Wherever one can be made, a file left in its own /dev/shm goes with it, but is named, and fails the run.
+TEST(Isolated, GivesItsCommandItsOwnSharedMemoryWhereOneCanBeMadeAndNamesAFileLeftThere)
+{
+    if (const QString why = Sandbox::whyNoOwnSharedMemory(); !why.isEmpty())
+        GTEST_SKIP() << "no /dev/shm of its own can be made here: " << why.toStdString();
+    const QByteArray printed = runScript(R"(
+        exec 2>&1
+        isolated sh -c 'echo > /dev/shm/velmora-left-behind' || echo "status $?"
+        )");
+    EXPECT_EQ(printed.simplified(), "isolated: left in /dev/shm: velmora-left-behind status 1");
+    EXPECT_FALSE(QFile::remove("/dev/shm/velmora-left-behind")) << "it was written in the caller's /dev/shm";
 }
 
 } // namespace

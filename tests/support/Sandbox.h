@@ -21,9 +21,21 @@ public:
 
     [[nodiscard]] QString path() const { return m_folder.path(); }
 
-    /// Gives the process and whatever it starts, where it may (as root), a /dev/shm of their own, which goes
-    /// when the last of them ends. To be called before any thread starts; false if it could not.
-    [[nodiscard]] static bool ownSharedMemory();
+    enum class SharedMemory {
+        Own,    ///< the process has a /dev/shm of its own
+        Common, ///< none can be made here, and the process is as it was
+        Failed, ///< a trial made one, but the process could not, and may be left half way
+    };
+
+    /// Gives the process and whatever it starts a /dev/shm of their own, which goes when the last of them
+    /// ends, where a trial in a child process shows that one can be made: as root with the right to mount,
+    /// where "/" is a mount point, which in a chroot it seldom is. Elsewhere the process is left as it was.
+    /// To be called before any thread starts. Says on standard error why it failed after a trial succeeded.
+    [[nodiscard]] static SharedMemory ownSharedMemory();
+
+    /// Why no process can have a /dev/shm of its own here, found by a trial in a child process, which changes
+    /// nothing in this one; empty where one can.
+    [[nodiscard]] static QString whyNoOwnSharedMemory();
 
     /// The names of the files in /dev/shm: for a process that has its own, what it has left there.
     [[nodiscard]] static QStringList sharedMemoryFiles();
