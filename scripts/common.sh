@@ -9,8 +9,16 @@ install_packages() {
             missing+=("$package")
     done
     ((${#missing[@]})) || return 0
+    if ((EUID != 0)); then
+        # A minimal Debian has no sudo: then only root can install them.
+        if ! command -v sudo >/dev/null; then
+            echo "Missing packages, and no sudo to install them. As root, run: apt-get update &&" \
+                "apt-get install --no-install-recommends ${missing[*]}" >&2
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
     echo "Installing ${missing[*]}"
-    ((EUID == 0)) || as_root=(sudo)
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }

@@ -18,15 +18,7 @@ void filter(QtMsgType type, const QMessageLogContext& context, const QString& li
 
 bool isKnown(const QString& line)
 {
-    static const QStringList LINES = [] {
-        QStringList lines{"No suitable graphics backend found", "Sandboxing disabled by user."};
-        for (const char* type :
-             {"QWebEngineCertificateError", "QWebEngineFullScreenRequest", "QWebEngineLoadingInfo"})
-            lines << QString(type)
-                         + " is neither a QObject, nor default- and copy-constructible. You should not "
-                           "use it as a QML type.";
-        return lines;
-    }();
+    static const QStringList LINES{"No suitable graphics backend found", "Sandboxing disabled by user."};
     // Some of them end with a line break of their own.
     return LINES.contains(line.endsWith('\n') ? line.chopped(1) : line);
 }

@@ -2,7 +2,10 @@
 Usage: bench.py BUILD_FOLDER
 
 The machine may be busy, so the app and the bare window take turns, every ratio is the median of the ratios of
-the turns, and the spread of those ratios is printed beside it."""
+the turns, and the spread of those ratios is printed beside it. The goals in plain milliseconds cannot take
+turns: one that is missed while the machine kept tasks waiting for a processor for most of its run is not
+judged, and says so; on a quiet machine it is judged as ever. (The library's processor time cannot stand in
+for it: the steps time themselves by hand, and their processor time covers the setting up of each run too.)"""
 
 import json
 import statistics
@@ -11,6 +14,7 @@ import sys
 import time
 from pathlib import Path
 
+import busy
 from driver import NEXT_FRAME, Program, installation, sign_in
 
 LAUNCHES = 15
@@ -22,9 +26,11 @@ SETTLING_SECONDS = 3  # an activation redraws the stage after 1 s and 2 s
 missed = []
 
 
-def report(figure, value, goal, met):
-    print(f"{figure:<40}{value:<46}{goal:<20}{'met' if met else 'MISSED'}", flush=True)
-    if not met:
+def report(figure, value, goal, met, unjudged=""):
+    """`unjudged` says why a goal that was not met cannot be judged."""
+    verdict = "met" if met else f"not judged: {unjudged}" if unjudged else "MISSED"
+    print(f"{figure:<40}{value:<46}{goal:<20}{verdict}", flush=True)
+    if not met and not unjudged:
         missed.append(figure)
 
 
@@ -95,11 +101,14 @@ def measure_from_outside(build):
 
 
 def run_benchmarks(build, *arguments):
-    """The results by name, without the suffixes that the library adds; of repeated runs, the median."""
+    """The results by name, without the suffixes that the library adds; of repeated runs, the median. Each
+    keeps how busy the machine was during the run, as "machine"."""
+    machine = busy.Span()
     output = subprocess.check_output([build / "velmora_benchmarks", "--benchmark_format=json", *arguments])
+    machine.end()
     results = json.loads(output)["benchmarks"]
     return {
-        result["run_name"].split("/iterations")[0]: result
+        result["run_name"].split("/iterations")[0]: result | {"machine": machine}
         for result in results
         if result.get("aggregate_name", "median") == "median"
     }
@@ -113,8 +122,11 @@ def measure_from_inside(build):
 
     def report_slowest(figure, prefix, limit):
         name = max((name for name in results if name.startswith(prefix)), key=lambda name: results[name]["real_time"])
-        milliseconds = results[name]["real_time"]
-        report(figure, f"{milliseconds:.2f} ms {results[name].get('label', '')}", f"under {limit} ms", milliseconds < limit)
+        result = results[name]
+        milliseconds, machine = result["real_time"], result["machine"]
+        unjudged = f"the machine was busy ({machine.describe()})" if machine.busy else ""
+        value = f"{milliseconds:.2f} ms {result.get('label', '')}"
+        report(figure, value, f"under {limit} ms", milliseconds < limit, unjudged)
 
     report_slowest("Building the slowest screen", "buildScreen", 50)
     growth = results["changeScreens"]["megabytes"]

@@ -8,7 +8,9 @@ window size and scale. The close is the WM_DELETE_WINDOW message that a window m
 app's window at a moment drawn from the first half second after the launch, or as soon as the window exists if
 it does not yet: it may not be mapped then, as when a close is on its way while the window is first shown.
 Until its first frame is drawn the app handles no close, so on a machine that is busy with other work a launch
-may take longer than a second to end."""
+may take longer than a second to end. Such a launch is not judged, and is counted apart: one that ends late with
+status 0 while the machine kept tasks waiting for a processor for most of its time. A launch that does not end
+at all, or ends with another status, is a miss however busy the machine was."""
 
 import dataclasses
 import os
@@ -22,6 +24,7 @@ from pathlib import Path
 
 from Xlib import X, Xatom, display, error, protocol
 
+import busy
 from driver import data_folders, standin
 
 CLOSE_WITHIN = 0.5  # the moments after the launch at which a close is sent
@@ -85,6 +88,11 @@ class Launch:
     status: int | None = None
     fault: str = ""
     trace: str = ""
+    machine: busy.Span | None = None  # from the launch to the end
+
+    @property
+    def late(self):
+        return self.status == 0 and self.ended is not None and self.ended > EXIT_WITHIN
 
     def describe(self):
         if self.fault:
@@ -94,8 +102,13 @@ class Launch:
         return f"{self.case}: closed {self.sent:.3f} s after its launch, {state}, {end}, status {self.status}"
 
     @property
+    def unjudged(self):
+        """Late only because the machine was busy with other work."""
+        return self.late and self.machine.busy
+
+    @property
     def missed(self):
-        return bool(self.fault) or self.status != 0 or self.ended is None or self.ended > EXIT_WITHIN
+        return bool(self.fault) or self.status != 0 or self.ended is None or (self.late and not self.unjudged)
 
 
 def close_during_start(screen, build, settings, rng):
@@ -109,6 +122,7 @@ def close_during_start(screen, build, settings, rng):
         if scale:
             environment["QT_SCALE_FACTOR"] = scale
         launched = time.perf_counter()
+        result.machine = busy.Span()
         app = subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         # The trace is read as it comes, so that the app never waits on a full pipe.
         trace = []
@@ -133,6 +147,7 @@ def close_during_start(screen, build, settings, rng):
                 result.ended = time.perf_counter() - launched - result.sent
             except subprocess.TimeoutExpired:
                 pass
+            result.machine.end()
             return result
         finally:
             app.kill()
@@ -175,16 +190,28 @@ given = [int(value) for value in sys.argv[2:5]]
 launches, at_once, seed = given + [400, 6, 1][len(given) :]
 results = storm(build, launches, at_once, seed)
 misses = [result for result in results if result.missed]
+unjudged = [result for result in results if result.unjudged]
 sent = sorted(result.sent for result in results if result.sent is not None)
-ended = max((result.ended for result in results if result.ended is not None and result.status == 0), default=0)
 unmapped = sum(not result.mapped for result in results if result.sent is not None)
 closes = f"{len(results)} closes, {at_once} at once (seed {seed})"
 if sent:
     closes += f", {sent[0]:.3f} to {sent[-1]:.3f} s after the launch ({unmapped} before the window was mapped)"
+if unjudged:
+    slowest = max(unjudged, key=lambda result: result.ended)
+    print(
+        f"{len(unjudged)} launches ended with status 0 but later than {EXIT_WITHIN:.0f} s, the slowest in"
+        f" {slowest.ended:.3f} s, and are not judged: the machine was busy ({slowest.machine.describe()})."
+    )
 if misses:
     hung = sum(result.ended is None and not result.fault for result in misses)
     sys.exit(
         f"{closes}: {len(misses)} did not end with status 0 within {EXIT_WITHIN:.0f} s,"
         f" {hung} of them still running {PATIENCE} s later."
     )
-print(f"{closes}: each launch ended with status 0 within {EXIT_WITHIN:.0f} s, the slowest in {ended:.3f} s.")
+if len(unjudged) == len(results):
+    sys.exit(f"{closes}: none could be judged, since the machine was busy throughout.")
+judged = max((result.ended for result in results if result.status == 0 and not result.unjudged), default=0)
+print(
+    f"{closes}: each {'other ' if unjudged else ''}launch ended with status 0 within {EXIT_WITHIN:.0f} s,"
+    f" the slowest in {judged:.3f} s."
+)

@@ -6,6 +6,7 @@
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QMutex>
 #include <QPointer>
 #include <QTimer>
 #include <QUuid>
@@ -18,6 +19,52 @@ namespace {
 constexpr int HALTING_LIMIT_MS = 2000;
 
 int s_pagesClosing = 0;
+
+/// Qt 6.4's web engine module, as it is first imported, warns of three of its own types that it offers to QML
+/// although they cannot be QML types. Nothing is wrong, and nothing can be done about it here, so while a
+/// page is made these exact lines are dropped; every other message goes on to the handler that was there
+/// before.
+class QuietImport
+{
+public:
+    QuietImport()
+    {
+        const QMutexLocker lock(&s_mutex);
+        s_previous = qInstallMessageHandler(filter);
+    }
+    QuietImport(const QuietImport&) = delete;
+    QuietImport& operator=(const QuietImport&) = delete;
+    ~QuietImport() { qInstallMessageHandler(s_previous); }
+
+private:
+    /// Another thread may log while the handler is being installed: it waits until the previous one is known.
+    static void filter(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtWarningMsg && isImportNoise(message))
+            return;
+        QtMessageHandler previous = nullptr;
+        {
+            const QMutexLocker lock(&s_mutex);
+            previous = s_previous;
+        }
+        previous(type, context, message);
+    }
+
+    static bool isImportNoise(const QString& message)
+    {
+        static const QString END = " is neither a QObject, nor default- and copy-constructible. You should "
+                                   "not use it as a QML type.";
+        for (const char* type :
+             {"QWebEngineCertificateError", "QWebEngineFullScreenRequest", "QWebEngineLoadingInfo"}) {
+            if (message == type + END)
+                return true;
+        }
+        return false;
+    }
+
+    static inline QMutex s_mutex;
+    static inline QtMessageHandler s_previous = nullptr;
+};
 
 /// Messages travel over the page's console, behind a mark that only this script knows.
 QString bridgeScript(const QString& mark)
@@ -55,8 +102,12 @@ void close(std::unique_ptr<QQuickItem> page, const QPointer<DisplayObject>& laye
 
 WebView& WebView::open(DisplayObject& owner, const QRectF& area, const Options& options)
 {
-    WebView& view =
-        owner.addChild(std::unique_ptr<WebView>(new WebView(area, options, QUuid::createUuid().toString())));
+    std::unique_ptr<WebView> made;
+    {
+        const QuietImport quiet;
+        made.reset(new WebView(area, options, QUuid::createUuid().toString()));
+    }
+    WebView& view = owner.addChild(std::move(made));
     const QPointer<DisplayObject> layer = &Stage::current().nativeLayer();
     view.setParentItem(layer);
     view.lifetime().onEnd([&view, layer] {

@@ -15,6 +15,7 @@ using namespace std::chrono_literals;
 
 constexpr QRgb DARK = 0x102030;
 constexpr QRgb WHITE = 0xFFFFFF;
+constexpr QRgb PAPER = 0xFFFFFF; // what the stage shows where no screen draws
 constexpr QRgb PAGE = 0x00FF00;
 constexpr QRgb DRAWER = 0xFF0000;
 
@@ -111,19 +112,26 @@ TEST_F(StageEdges, TheStageMeetsTheGroundOnOneDeviceEdgeAtEverySize)
 {
     const QSize windows[] = {{600, 700}, {601, 700}, {640, 880}, {641, 880},
                              {601, 701}, {361, 801}, {362, 641}};
+    // A screen that draws nothing leaves the stage's own paper to meet the ground, with no picture over its
+    // edge to hide where it ends.
+    enum class Cover { Picture, Page, Nothing };
     const struct {
         const char* name;
         QRgb colour;
-    } screens[] = {{"dark", DARK}, {"white", WHITE}, {"page", PAGE}};
+        Cover cover;
+    } screens[] = {{"dark", DARK, Cover::Picture},
+                   {"white", WHITE, Cover::Picture},
+                   {"page", PAGE, Cover::Page},
+                   {"empty", PAPER, Cover::Nothing}};
     for (const QSize window : windows) {
         ASSERT_NO_FATAL_FAILURE(resizeTo(window));
         const QSizeF size = stage.stageSize();
         for (const auto& screen : screens) {
             root.disposeChildren();
             // What a screen draws, on the stage's whole area, beside drawers that are closed.
-            if (screen.colour == PAGE)
+            if (screen.cover == Cover::Page)
                 ASSERT_NO_FATAL_FAILURE(showPage(size));
-            else
+            else if (screen.cover == Cover::Picture)
                 root.add<Quad>(size.width(), size.height(), screen.colour);
             root.addAt<Quad>(size.width(), 0, size.width(), size.height(), DRAWER);
             root.addAt<Quad>(0, size.height(), size.width(), size.height(), DRAWER);

@@ -3,6 +3,7 @@
 #include "platform/dialogs/DrawnDialogs.h"
 #include "platform/display/Quad.h"
 #include "standin/StandInServer.h"
+#include "support/ChildProcess.h"
 #include "support/Mouse.h"
 #include "support/ShownText.h"
 #include "support/StageTest.h"
@@ -232,6 +233,20 @@ TEST_F(WebViewsOnAWideWindow, APageAcrossTheStageEndsWhereTheStageEnds)
     const QImage shot = stage.grabWindow();
     EXPECT_EQ(across(shot, 50, DRAWN), stageColumns);
     EXPECT_EQ(across(shot, 300, PAGE), stageColumns);
+}
+
+TEST(TheFirstPage, ImportsTheWebViewWithoutTheEnginesWarningsOfItsOwnTypesAndLetsOtherMessagesThrough)
+{
+    // In a process of its own, whose first page this surely is: the engine warns only as it is first
+    // imported.
+    const QList<QByteArray> lines =
+        runScript("QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='velmora*.debug=true' page_opener 2>&1")
+            .split('\n');
+    EXPECT_TRUE(lines.contains("loaded")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("a warning while a page is open"));
+    EXPECT_TRUE(lines.contains("velmora: a trace line while a page is open"));
+    for (const QByteArray& line : lines)
+        EXPECT_FALSE(line.contains("as a QML type")) << line.toStdString();
 }
 
 } // namespace
