@@ -16,8 +16,8 @@ PackedImage::PackedImage(const QImage& image)
     if (image.isNull())
         return;
     // A part of a larger picture has that picture's rows: a copy of its own holds only its pixels.
-    const QImage rows =
-        image.bytesPerLine() == (image.width() * image.depth() + 31) / 32 * 4 ? image : image.copy();
+    const qsizetype ownRow = (qsizetype{image.width()} * image.depth() + 31) / 32 * 4;
+    const QImage rows = image.bytesPerLine() == ownRow ? image : image.copy();
     m_bytes = qCompress(rows.constBits(), rows.sizeInBytes(), COMPRESSION_LEVEL);
     m_bytes.squeeze(); // the compressor first asks for the most that it could need
     m_size = rows.size();
