@@ -133,7 +133,8 @@ private:
         Look& look = m_looks[where];
         const QImage drawn = stage().grabWindow().convertToFormat(QImage::Format_ARGB32);
         lookInto(*stage().contentItem(), look.frames);
-        look.frames &= drawn.rect();
+        // Where the stage's edge cuts a device pixel, what lies past it shows there too.
+        look.frames &= wholePixelsOf({stage().content().mapToScene({}), QSizeF(stage().stageSize())});
         look.drawn = PackedImage(onlyIn(drawn, look.frames));
         if (dialog() == "alert")
             tap("OK");
