@@ -1,7 +1,5 @@
 #include "platform/storage/PackedImage.h"
 
-#include <cstring>
-
 namespace velmora {
 
 namespace {

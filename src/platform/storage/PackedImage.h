@@ -14,7 +14,6 @@ public:
 
     [[nodiscard]] bool isNull() const { return m_size.isEmpty(); }
     [[nodiscard]] QSize size() const { return m_size; }
-    [[nodiscard]] qsizetype packedBytes() const { return m_bytes.size(); }
 
     /// The picture as it was packed, pixel for pixel, in the same format; null for none.
     [[nodiscard]] QImage unpacked() const;
