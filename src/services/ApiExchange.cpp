@@ -18,8 +18,8 @@ using std::chrono::seconds;
 
 constexpr seconds DEFAULT_TIME_OUT{10};
 
-/// How long after its time-out the network gives up a silent exchange: one whose time-out was purged, or one
-/// that outlives its time-out.
+/// How long after its time-out the network gives up an exchange that is still open: one whose time-out was
+/// purged, or a launch, which outlives its time-out. It is counted from the sending, however the bytes come.
 constexpr seconds GRACE{30};
 
 seconds timeOut()
@@ -125,7 +125,8 @@ void ApiExchange::send(const char* step, const QString& url, const QJsonObject& 
         .url = url,
         .headers = {{"Content-Type", "application/json"}},
         .body = QJsonDocument(body).toJson(QJsonDocument::Compact),
-        .stallLimit = std::min<seconds>(delay, std::chrono::hours(24)) + GRACE,
+        .stallLimit = {},
+        .deadline = std::min<seconds>(delay, std::chrono::hours(24)) + GRACE,
         .statusReceived = keepingAlive(statusReceived),
     };
     HttpClient::current().send(m_inFlight, request, keepingAlive(ended));

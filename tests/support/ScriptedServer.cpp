@@ -4,6 +4,7 @@
 
 #include <QSslKey>
 #include <QSslServer>
+#include <QTimer>
 
 namespace velmora {
 
@@ -71,10 +72,27 @@ void ScriptedServer::serve(QTcpSocket& socket)
     socket.skip(received.size());
     const QByteArrayList words = head.split(' ');
     requests.push_back({words[0], words[1], head, body});
-    if (const auto found = replies.find(words[1]); found != replies.end()) {
+    if (const auto found = replies.find(words[1]); found == replies.end()) {
+        return;
+    } else if (dripGap.count() > 0 && !found->second.isEmpty()) {
+        drip(socket, found->second);
+    } else {
         socket.write(found->second);
         socket.disconnectFromHost();
     }
+}
+
+void ScriptedServer::drip(QTcpSocket& socket, const QByteArray& bytes)
+{
+    auto* timer = new QTimer(&socket);
+    QObject::connect(timer, &QTimer::timeout, [&socket, timer, bytes, sent = qsizetype{0}]() mutable {
+        socket.write(bytes.sliced(sent++, 1));
+        if (sent == bytes.size()) {
+            timer->stop();
+            socket.disconnectFromHost();
+        }
+    });
+    timer->start(dripGap);
 }
 
 } // namespace velmora

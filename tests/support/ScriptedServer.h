@@ -4,6 +4,7 @@
 #include <QTcpServer>
 #include <QUrl>
 
+#include <chrono>
 #include <map>
 
 namespace velmora {
@@ -31,11 +32,14 @@ public:
     [[nodiscard]] const QSslCertificate& certificate() const { return m_certificate; }
 
     std::map<QByteArray, QByteArray> replies;
+    /// Where not zero, each reply goes a byte at a time, this far apart.
+    std::chrono::milliseconds dripGap{0};
     std::vector<Request> requests;
     int closedConnections = 0;
 
 private:
     void serve(QTcpSocket& socket);
+    void drip(QTcpSocket& socket, const QByteArray& bytes);
 
     QSslCertificate m_certificate;
     std::unique_ptr<QTcpServer> m_server;

@@ -32,6 +32,8 @@ struct Fault {
     std::chrono::milliseconds delay{0};
     bool held = false; ///< The reply waits until its endpoint is released.
     Delivery delivery = Delivery::Send;
+    /// Where not zero, a reply that is sent goes a byte at a time, this far apart.
+    std::chrono::milliseconds drip{0};
 };
 
 /// Chooses a fault, or none, for any request.

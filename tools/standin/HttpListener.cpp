@@ -8,6 +8,7 @@
 #include <future>
 #include <list>
 #include <set>
+#include <thread>
 
 namespace velmora::standin {
 
@@ -23,9 +24,10 @@ public:
         : m_socket(socket)
     {}
 
-    void setDelivery(Delivery delivery)
+    void setDelivery(Delivery delivery, std::chrono::milliseconds drip)
     {
         m_muted = delivery != Delivery::Send;
+        m_drip = drip;
         if (delivery == Delivery::HangUp) {
             ::shutdown(m_socket, SHUT_RDWR);
         }
@@ -38,8 +40,20 @@ public:
 
     ssize_t write(const char* data, size_t size) override
     {
-        return m_muted ? static_cast<ssize_t>(size)
-                       : TEMP_FAILURE_RETRY(::send(m_socket, data, size, MSG_NOSIGNAL));
+        if (m_muted) {
+            return static_cast<ssize_t>(size);
+        }
+        if (m_drip.count() == 0) {
+            return send(data, size);
+        }
+        // A connection that is cut fails the next byte, so this ends at most a gap after the server stops.
+        for (size_t sent = 0; sent < size; ++sent) {
+            std::this_thread::sleep_for(m_drip);
+            if (send(data + sent, 1) != 1) {
+                return -1;
+            }
+        }
+        return static_cast<ssize_t>(size);
     }
 
     [[nodiscard]] bool is_readable() const override { return true; }
@@ -49,8 +63,14 @@ public:
     void get_local_ip_and_port(std::string& /*ip*/, int& /*port*/) const override {}
 
 private:
+    ssize_t send(const char* data, size_t size)
+    {
+        return TEMP_FAILURE_RETRY(::send(m_socket, data, size, MSG_NOSIGNAL));
+    }
+
     socket_t m_socket;
     bool m_muted = false;
+    std::chrono::milliseconds m_drip{0};
 };
 
 /// The connection that this thread serves: httplib does not pass it to a handler.
@@ -149,8 +169,8 @@ public:
     void serve(const HttpListener::Handler& handler)
     {
         const Handler answer = [handler](const httplib::Request& request, httplib::Response& response) {
-            const auto [reply, delivery] = handler(toRequest(request));
-            currentConnection->setDelivery(delivery);
+            const auto [reply, delivery, drip] = handler(toRequest(request));
+            currentConnection->setDelivery(delivery, drip);
             fill(response, reply);
         };
         Get(".*", answer).Post(".*", answer).Put(".*", answer).Patch(".*", answer).Delete(".*", answer);

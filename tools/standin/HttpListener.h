@@ -2,6 +2,7 @@
 
 #include "standin/Fault.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -15,6 +16,7 @@ public:
     struct Answer {
         Reply reply;
         Delivery delivery = Delivery::Send;
+        std::chrono::milliseconds drip{0};
     };
     using Handler = std::function<Answer(Request)>;
 

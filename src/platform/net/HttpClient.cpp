@@ -87,6 +87,8 @@ void HttpClient::send(Lifetime& owner, const HttpRequest& request, Done done)
         m_network = std::make_unique<QNetworkAccessManager>();
     QNetworkReply* reply = start(*m_network, request);
     auto* listener = new ReplyListener(*reply, std::move(answer));
+    if (request.deadline) // the timer goes with the reply
+        QTimer::singleShot(*request.deadline, listener, [reply] { reply->abort(); });
     if (request.statusReceived)
         listener->notice = owner.guard(request.statusReceived);
     owner.onEndDuring(listener->exchange.token(), [reply] { reply->abort(); });

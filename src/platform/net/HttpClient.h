@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <optional>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -18,8 +19,11 @@ struct HttpRequest {
     QUrl url;
     std::vector<std::pair<QByteArray, QByteArray>> headers;
     QByteArray body;
-    /// The exchange fails after this long without progress. Zero leaves the time-out to the caller.
+    /// The exchange fails after this long without progress. Zero sets no such limit.
     std::chrono::milliseconds stallLimit = std::chrono::seconds(30);
+    /// The exchange fails once this long has passed since it was sent, however its bytes come. Without one, a
+    /// transfer that keeps making progress takes as long as it needs.
+    std::optional<std::chrono::milliseconds> deadline;
     /// Hears the status and the address of the final reply, once, before its body is complete.
     std::function<void(int status, const QUrl& finalUrl)> statusReceived;
 };

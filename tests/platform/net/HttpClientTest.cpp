@@ -4,6 +4,7 @@
 #include "support/ScriptedServer.h"
 #include "support/Wait.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QSslConfiguration>
 #include <QThread>
@@ -91,6 +92,25 @@ TEST_F(HttpClientTest, DoesNotCompleteWithoutAWholeReplyOverHttp)
                             QUrl("data:,text"), QUrl("http://127.0.0.1:1/")})
         EXPECT_FALSE(exchange({.url = url}).completed) << qPrintable(url.toString());
     EXPECT_FALSE(exchange({.url = server.url("/silent"), .stallLimit = 50ms}).completed);
+}
+
+TEST_F(HttpClientTest, GivesUpAtItsDeadlineHoweverTheBytesCome)
+{
+    // About 0.8 s of bytes, a moment apart.
+    server.replies["/"] = ScriptedServer::reply(200, QByteArray(20, 'x'));
+    server.dripGap = 10ms;
+    const HttpRequest slow{.url = server.url("/"), .stallLimit = 5s};
+    const HttpReply whole = exchange(slow);
+    EXPECT_TRUE(whole.ok());
+    EXPECT_EQ(whole.body, QByteArray(20, 'x'));
+
+    HttpRequest timed = slow;
+    timed.deadline = 300ms;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_FALSE(exchange(timed).completed);
+    EXPECT_GE(elapsed.elapsed(), 300);
+    EXPECT_TRUE(waitUntil([&] { return server.closedConnections == 2; }));
 }
 
 TEST_F(HttpClientTest, RefusesAnUntrustedCertificateAndARedirectToHttp)
