@@ -369,12 +369,15 @@ TEST_P(LaunchAndUpload, PlayThatWaitsForALaunchGivesWayToWhateverTheUserDoesNext
         {"presses back", RuntimeKind::Android, [&] { fingers().pressKey(Qt::Key_Escape); }, Screen::HOME, "",
          false, [&] { openHub(game.hub); }},
     };
-    // On every kind, a tap on the tab bar opens its section at once.
+    // On every kind, a tap on the tab bar opens its section at once, and one on the hub's own cell stays.
     for (const auto& [kind, name] : {std::pair(RuntimeKind::Desktop, "the desktop"),
                                      {RuntimeKind::Ios, "iOS"},
-                                     {RuntimeKind::Android, "Android"}})
+                                     {RuntimeKind::Android, "Android"}}) {
         meanwhiles.push_back({std::string("taps LEARN on ") + name, kind, [&] { tap("LEARN"); },
                               Screen::LEARNING, "", false, [&] { openHub(game.hub); }});
+        meanwhiles.push_back({std::string("taps PLAY on the tab bar on ") + name, kind, [&] { tapPlayTab(); },
+                              game.hub, "", false, [] {}});
+    }
     for (const Meanwhile& meanwhile : meanwhiles) {
         for (const bool granted : {true, false}) {
             SCOPED_TRACE(meanwhile.what + (granted ? ", then a late grant" : ", then a late failure"));

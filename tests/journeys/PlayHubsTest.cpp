@@ -245,11 +245,7 @@ TEST_F(PlayHubs, OnAHubPlayStaysWhileHomeAndLogOutLeaveEveryPlayScreen)
     openHub(VUDO_VORI.hub);
     const std::size_t loads = server.requests(VUDO_VORI.data).size();
     chooseInDrawer("PLAY");
-    std::vector<ShownText> cells = shownTexts(stage().content());
-    std::erase_if(cells, [](const ShownText& shown) { return shown.text != "PLAY"; });
-    ASSERT_EQ(cells.size(), 2); // the title and the lit cell of the tab bar
-    fingers().tap(
-        std::ranges::max(cells, {}, [](const ShownText& cell) { return cell.area.y(); }).area.center());
+    tapPlayTab();
     waitFor(std::chrono::milliseconds(100));
     EXPECT_EQ(screen(), VUDO_VORI.hub);
     EXPECT_EQ(server.requests(VUDO_VORI.data).size(), loads); // not even entered again

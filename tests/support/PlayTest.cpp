@@ -83,4 +83,13 @@ void PlayTest::scrollAndTap(const QString& text)
     tap(text);
 }
 
+void PlayTest::tapPlayTab()
+{
+    std::vector<ShownText> cells = shownTexts(stage().content());
+    std::erase_if(cells, [](const ShownText& shown) { return shown.text != "PLAY"; });
+    ASSERT_EQ(cells.size(), 2); // the title and the tab bar's cell
+    fingers().tap(
+        std::ranges::max(cells, {}, [](const ShownText& cell) { return cell.area.y(); }).area.center());
+}
+
 } // namespace velmora

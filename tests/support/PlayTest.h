@@ -44,6 +44,9 @@ protected:
 
     void scrollTo(const QString& text);
     void scrollAndTap(const QString& text);
+
+    /// Taps the PLAY of the tab bar, which lies below the title's.
+    void tapPlayTab();
 };
 
 } // namespace velmora
