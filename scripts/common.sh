@@ -10,9 +10,10 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
     if ((EUID != 0)); then
-        # A minimal Debian has no sudo: then only root can install them.
-        if ! command -v sudo >/dev/null; then
-            echo "Missing packages, and no sudo to install them. As root, run: apt-get update &&" \
+        # A minimal Debian has no sudo, and a user may have sudo but not the right to use it: then only root
+        # can install them. sudo asks for a password only where there is a terminal to type it in.
+        if ! command -v sudo >/dev/null || ! { sudo -n true 2>/dev/null || { [[ -t 0 ]] && sudo -v; }; }; then
+            echo "Missing packages, and no sudo that may install them. As root, run: apt-get update &&" \
                 "apt-get install --no-install-recommends ${missing[*]}" >&2
             exit 1
         fi

@@ -11,7 +11,6 @@ public:
     void showAlert(Lifetime& owner, const Alert& alert, std::function<void(int)> pressed) override;
     void showPicker(Lifetime& owner, const Picker& picker,
                     std::function<void(std::optional<int>)> closed) override;
-    /// On a keyboard, Escape is the back key that closes a spinner that can be cancelled.
     void showSpinner(Lifetime& owner, const QString& message) override;
     [[nodiscard]] ProgressBar showProgress(Lifetime& owner, const QString& title,
                                            const QString& message) override;
