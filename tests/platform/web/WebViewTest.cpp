@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QDirIterator>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -235,18 +236,33 @@ TEST_F(WebViewsOnAWideWindow, APageAcrossTheStageEndsWhereTheStageEnds)
     EXPECT_EQ(across(shot, 300, PAGE), stageColumns);
 }
 
+/// What page_opener writes, with `arguments`, in a process of its own, whose first page this surely is: the
+/// engine warns only as it is first imported.
+QList<QByteArray> firstPageLines(const QString& arguments)
+{
+    return runScript("QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='velmora*.debug=true' page_opener "
+                     + arguments + " 2>&1")
+        .split('\n');
+}
+
+bool anyContains(const QList<QByteArray>& lines, const char* part)
+{
+    return std::ranges::any_of(lines, [part](const QByteArray& line) { return line.contains(part); });
+}
+
 TEST(TheFirstPage, ImportsTheWebViewWithoutTheEnginesWarningsOfItsOwnTypesAndLetsOtherMessagesThrough)
 {
-    // In a process of its own, whose first page this surely is: the engine warns only as it is first
-    // imported.
-    const QList<QByteArray> lines =
-        runScript("QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='velmora*.debug=true' page_opener 2>&1")
-            .split('\n');
+    const QList<QByteArray> lines = firstPageLines("");
     EXPECT_TRUE(lines.contains("loaded")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("a warning from another thread while the web view is imported"));
     EXPECT_TRUE(lines.contains("a warning while a page is open"));
     EXPECT_TRUE(lines.contains("velmora: a trace line while a page is open"));
     for (const QByteArray& line : lines)
         EXPECT_FALSE(line.contains("as a QML type")) << line.toStdString();
+
+    // Without the filter the engine does warn, so the check above could judge.
+    const QList<QByteArray> unfiltered = firstPageLines("--unfiltered");
+    EXPECT_TRUE(anyContains(unfiltered, "as a QML type")) << unfiltered.join('\n').toStdString();
 }
 
 } // namespace
