@@ -7,10 +7,10 @@ namespace {
 
 TEST(KnownNoise, OnlyTheExactKnownLinesAreKeptOffStandardError)
 {
-    for (const char* line : {"Sandboxing disabled by user.", "No suitable graphics backend found\n"})
+    for (const char* line : {"No suitable graphics backend found", "No suitable graphics backend found\n"})
         EXPECT_TRUE(knownNoise::isKnown(line)) << line;
     for (const char* line :
-         {"libpng error: Read Error", "Sandboxing disabled by user. Twice",
+         {"libpng error: Read Error", "No suitable graphics backend found. Twice",
           "QWebEngineView is neither a QObject, nor default- and copy-constructible. You should "
           "not use it as a QML type.",
           "QQmlComponent: Component is not ready", "No suitable graphics backend found\n\n", ""})
@@ -18,7 +18,7 @@ TEST(KnownNoise, OnlyTheExactKnownLinesAreKeptOffStandardError)
 
     // The test program keeps them from Qt's message handler from the start.
     testing::internal::CaptureStderr();
-    qWarning("Sandboxing disabled by user.");
+    qWarning("No suitable graphics backend found");
     qWarning("libpng error: Read Error");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "libpng error: Read Error\n");
 }

@@ -18,7 +18,7 @@ void filter(QtMsgType type, const QMessageLogContext& context, const QString& li
 
 bool isKnown(const QString& line)
 {
-    static const QStringList LINES{"No suitable graphics backend found", "Sandboxing disabled by user."};
+    static const QStringList LINES{"No suitable graphics backend found"};
     // Some of them end with a line break of their own.
     return LINES.contains(line.endsWith('\n') ? line.chopped(1) : line);
 }

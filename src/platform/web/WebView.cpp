@@ -21,9 +21,10 @@ constexpr int HALTING_LIMIT_MS = 2000;
 int s_pagesClosing = 0;
 
 /// Qt 6.4's web engine module, as it is first imported, warns of three of its own types that it offers to QML
-/// although they cannot be QML types. Nothing is wrong, and nothing can be done about it here, so while a
-/// page is made these exact lines are dropped; every other message goes on to the handler that was there
-/// before.
+/// although they cannot be QML types. And run as root, where its sandbox cannot start and the process turns
+/// it off, the engine says that the user did. Nothing is wrong, and nothing can be done about it here, so
+/// while a page is made these exact lines are dropped; every other message goes on to the handler that was
+/// there before.
 class QuietImport
 {
 public:
@@ -40,7 +41,7 @@ private:
     /// Another thread may log while the handler is being installed: it waits until the previous one is known.
     static void filter(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
-        if (type == QtWarningMsg && isImportNoise(message))
+        if (isImportNoise(type, message))
             return;
         QtMessageHandler previous = nullptr;
         {
@@ -50,13 +51,17 @@ private:
         previous(type, context, message);
     }
 
-    static bool isImportNoise(const QString& message)
+    static bool isImportNoise(QtMsgType type, const QString& message)
     {
+        if (type == QtInfoMsg)
+            return message == "Sandboxing disabled by user.";
+        if (type != QtWarningMsg)
+            return false;
         static const QString END = " is neither a QObject, nor default- and copy-constructible. You should "
                                    "not use it as a QML type.";
-        for (const char* type :
+        for (const char* name :
              {"QWebEngineCertificateError", "QWebEngineFullScreenRequest", "QWebEngineLoadingInfo"}) {
-            if (message == type + END)
+            if (message == name + END)
                 return true;
         }
         return false;

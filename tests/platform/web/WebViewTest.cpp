@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QDirIterator>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -235,18 +236,35 @@ TEST_F(WebViewsOnAWideWindow, APageAcrossTheStageEndsWhereTheStageEnds)
     EXPECT_EQ(across(shot, 300, PAGE), stageColumns);
 }
 
-TEST(TheFirstPage, ImportsTheWebViewWithoutTheEnginesWarningsOfItsOwnTypesAndLetsOtherMessagesThrough)
+/// What page_opener writes, with `arguments`, in a process of its own, whose first page this surely is: the
+/// engine prints its notices only as it is first imported. Its sandbox is off, as it is when run as root.
+QList<QByteArray> firstPageLines(const QString& arguments)
 {
-    // In a process of its own, whose first page this surely is: the engine warns only as it is first
-    // imported.
-    const QList<QByteArray> lines =
-        runScript("QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='velmora*.debug=true' page_opener 2>&1")
-            .split('\n');
+    const QString script = "QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='velmora*.debug=true' "
+                           "QTWEBENGINE_DISABLE_SANDBOX=1 page_opener "
+                           + arguments + " 2>&1";
+    return runScript(script).split('\n');
+}
+
+bool anyContains(const QList<QByteArray>& lines, const char* part)
+{
+    return std::ranges::any_of(lines, [part](const QByteArray& line) { return line.contains(part); });
+}
+
+TEST(TheFirstPage, ImportsTheWebViewWithoutTheEnginesNoticesOfItsTypesAndSandboxAndLetsOtherMessagesThrough)
+{
+    const QList<QByteArray> lines = firstPageLines("");
     EXPECT_TRUE(lines.contains("loaded")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("a warning from another thread while the web view is imported"));
     EXPECT_TRUE(lines.contains("a warning while a page is open"));
     EXPECT_TRUE(lines.contains("velmora: a trace line while a page is open"));
-    for (const QByteArray& line : lines)
-        EXPECT_FALSE(line.contains("as a QML type")) << line.toStdString();
+
+    // Without the filter the engine does print them, so their absence above is judged.
+    const QList<QByteArray> unfiltered = firstPageLines("--unfiltered");
+    for (const char* notice : {"as a QML type", "Sandboxing disabled by user."}) {
+        EXPECT_FALSE(anyContains(lines, notice)) << notice;
+        EXPECT_TRUE(anyContains(unfiltered, notice)) << notice << '\n' << unfiltered.join('\n').toStdString();
+    }
 }
 
 } // namespace
