@@ -42,10 +42,12 @@ double heapMegabytes()
 void buildScreen(benchmark::State& state)
 {
     const QString id = drawnScreens()[state.range()];
+    BenchApp::Waits waits;
     for ([[maybe_unused]] auto iteration : state) {
         BenchApp app;
-        state.SetIterationTime(app.secondsUntilSynchronised([&] { app.show(id); }));
+        state.SetIterationTime(app.secondsUntilSynchronised([&] { app.show(id); }, waits));
     }
+    waits.report(state);
     state.SetLabel(id.toStdString());
 }
 BENCHMARK(buildScreen)->DenseRange(0, drawnScreens().size() - 1)->Iterations(3)->UseManualTime();

@@ -1,5 +1,6 @@
 #include "BenchApp.h"
 
+#include "ProcessorWait.h"
 #include "state/GameController.h"
 
 namespace velmora {
@@ -22,18 +23,44 @@ BenchApp::BenchApp()
     games.setCurrentGameResultSlotMachine(GameResultSlotMachineVO());
 }
 
-double BenchApp::secondsUntilSynchronised(const Callback& change)
+double BenchApp::secondsUntilSynchronised(const Callback& change, Waits& waits)
 {
     using Clock = std::chrono::steady_clock;
     const QObject listener;
+    const ProcessorWait thread;
     Clock::time_point end;
-    QObject::connect(&stage(), &QQuickWindow::afterSynchronizing, &listener, [&] { end = Clock::now(); });
+    std::optional<std::chrono::nanoseconds> waitedAtEnd;
+    QObject::connect(&stage(), &QQuickWindow::afterSynchronizing, &listener, [&] {
+        end = Clock::now();
+        waitedAtEnd = thread.sinceStart();
+    });
 
+    const std::optional<std::chrono::nanoseconds> waitedAtStart = thread.sinceStart();
     const Clock::time_point start = Clock::now();
     change();
     stage().grabWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return std::chrono::duration<double>(end - start).count();
+    Clock::duration own = end - start;
+    if (waitedAtStart && waitedAtEnd) {
+        waits.time += *waitedAtEnd - *waitedAtStart;
+        own -= *waitedAtEnd - *waitedAtStart;
+    } else {
+        waits.known = false;
+    }
+    return std::chrono::duration<double>(own).count();
+}
+
+double BenchApp::secondsUntilSynchronised(const Callback& change)
+{
+    Waits ignored;
+    return secondsUntilSynchronised(change, ignored);
+}
+
+void BenchApp::Waits::report(benchmark::State& state) const
+{
+    state.counters["waited"] = benchmark::Counter(std::chrono::duration<double, std::milli>(time).count(),
+                                                  benchmark::Counter::kAvgIterations);
+    state.counters["waits_known"] = known ? 1 : 0;
 }
 
 void BenchApp::ReplayingClient::send(Lifetime& owner, const HttpRequest& request, Done done)

@@ -17,8 +17,10 @@ void measureSteps(benchmark::State& state, BenchApp& app, const Callback& step)
     for (int count = 0; count < WARM_UP_STEPS; ++count)
         step();
     std::ignore = app.secondsUntilSynchronised(step);
+    BenchApp::Waits waits;
     for ([[maybe_unused]] auto iteration : state)
-        state.SetIterationTime(app.secondsUntilSynchronised(step));
+        state.SetIterationTime(app.secondsUntilSynchronised(step, waits));
+    waits.report(state);
 }
 
 /// Level 7, with a car that nothing can hit, so that the road stays full.

@@ -3,9 +3,12 @@ Usage: bench.py BUILD_FOLDER
 
 The machine may be busy, so the app and the bare window take turns, every ratio is the median of the ratios of
 the turns, and the spread of those ratios is printed beside it. The goals in plain milliseconds cannot take
-turns: one that is missed while the machine kept tasks waiting for a processor for most of its run is not
-judged, and says so; on a quiet machine it is judged as ever. (The library's processor time cannot stand in
-for it: the steps time themselves by hand, and their processor time covers the setting up of each run too.)"""
+turns: each timed change leaves out the time during which its thread was ready to run but waited for a
+processor, as the kernel counts it, so that it is judged on the time it took of its own, on a busy machine as
+on a quiet one. Where the kernel does not tell, one that is missed while the machine kept tasks waiting for a
+processor for most of its run cannot be judged, and says so. A run with a goal that could not be judged fails
+as one with a missed goal does. (The library's processor time cannot stand in for the time of its own: the
+steps time themselves by hand, and their processor time covers the setting up of each run too.)"""
 
 import json
 import statistics
@@ -23,15 +26,15 @@ STEP_RUNS = 5
 IDLE_SECONDS = 5
 SETTLING_SECONDS = 3  # an activation redraws the stage after 1 s and 2 s
 
-missed = []
+missed, unjudged_goals = [], []
 
 
 def report(figure, value, goal, met, unjudged=""):
     """`unjudged` says why a goal that was not met cannot be judged."""
-    verdict = "met" if met else f"not judged: {unjudged}" if unjudged else "MISSED"
-    print(f"{figure:<40}{value:<46}{goal:<20}{verdict}", flush=True)
-    if not met and not unjudged:
-        missed.append(figure)
+    verdict = "met" if met else f"NOT JUDGED: {unjudged}" if unjudged else "MISSED"
+    print(f"{figure:<40}{value:<50}{goal:<20}{verdict}", flush=True)
+    if not met:
+        (unjudged_goals if unjudged else missed).append(figure)
 
 
 def report_turns(figure, turns, unit, limit, base_name="bare"):
@@ -102,7 +105,7 @@ def measure_from_outside(build):
 
 def run_benchmarks(build, *arguments):
     """The results by name, without the suffixes that the library adds; of repeated runs, the median. Each
-    keeps how busy the machine was during the run, as "machine"."""
+    keeps how busy the machine was during the run, as "machine", for a time whose waits are not known."""
     machine = busy.Span()
     output = subprocess.check_output([build / "velmora_benchmarks", "--benchmark_format=json", *arguments])
     machine.end()
@@ -124,8 +127,12 @@ def measure_from_inside(build):
         name = max((name for name in results if name.startswith(prefix)), key=lambda name: results[name]["real_time"])
         result = results[name]
         milliseconds, machine = result["real_time"], result["machine"]
-        unjudged = f"the machine was busy ({machine.describe()})" if machine.busy else ""
         value = f"{milliseconds:.2f} ms {result.get('label', '')}"
+        unjudged = ""
+        if result["waits_known"] == 1:
+            value = f"{milliseconds:.2f} ms ({result['waited']:.2f} waited) {result.get('label', '')}"
+        elif machine.busy:
+            unjudged = f"its waits are not known, and the machine was busy ({machine.describe()})"
         report(figure, value, f"under {limit} ms", milliseconds < limit, unjudged)
 
     report_slowest("Building the slowest screen", "buildScreen", 50)
@@ -139,5 +146,11 @@ def measure_from_inside(build):
 
 measure_from_outside(Path(sys.argv[1]))
 measure_from_inside(Path(sys.argv[1]))
+failures = []
 if missed:
-    raise SystemExit(f"Missed {len(missed)} goal{'s' if len(missed) > 1 else ''}: {', '.join(missed)}.")
+    failures.append(f"Missed {len(missed)} goal{'s' if len(missed) > 1 else ''}: {', '.join(missed)}.")
+if unjudged_goals:
+    plural = "s" if len(unjudged_goals) > 1 else ""
+    failures.append(f"Could not judge {len(unjudged_goals)} goal{plural}: {', '.join(unjudged_goals)}.")
+if failures:
+    raise SystemExit(" ".join(failures))

@@ -1,20 +1,26 @@
 """Closes the app's window at random moments of its start, as a window manager does, in many launches, several at
 once, and checks that each launch then ends with status 0 within a second. Prints one line, and exits with 1 on a
-miss, after the trace of each miss.
+miss or on a launch that could not be judged, after the trace of each.
 Usage: closestorm.py BUILD_FOLDER [LAUNCHES] [AT_ONCE] [SEED]
 
 Each launch has data folders and an X server of its own, on which it is the only client, with a random device,
 window size and scale. The close is the WM_DELETE_WINDOW message that a window manager sends. It goes to the
 app's window at a moment drawn from the first half second after the launch, or as soon as the window exists if
 it does not yet: it may not be mapped then, as when a close is on its way while the window is first shown.
-Until its first frame is drawn the app handles no close, so on a machine that is busy with other work a launch
-may take longer than a second to end. Such a launch is not judged, and is counted apart: one that ends late with
-status 0 while the machine kept tasks waiting for a processor for most of its time. A launch that does not end
-at all, or ends with another status, is a miss however busy the machine was."""
+Until its first frame is drawn the app handles no close, and on a machine that is busy with other work it may
+wait for a processor for much of the time after a close, so a launch is judged on the time it took of its own:
+the time from the close to its end, less the time during which the app or its X server was ready to run but kept
+waiting for a processor, as the kernel counts it for each thread (see busy.py). A moment counts once however
+many threads waited in it, and not at all if none did, so a close that sleeps or waits for something stays late
+on a busy machine, short of what its other threads waited meanwhile. A launch that ends within a second in plain
+time needs no such figures. One that is later, where the kernel gives none, or that is still running 10 s after
+the close without a second of its own, cannot be judged: it is named, and the storm fails, as it does on a miss."""
 
+import collections
 import dataclasses
 import os
 import random
+import select
 import subprocess
 import sys
 import tempfile
@@ -30,6 +36,7 @@ from driver import data_folders, standin
 CLOSE_WITHIN = 0.5  # the moments after the launch at which a close is sent
 EXIT_WITHIN = 1.0  # the time the app has to end after the close
 PATIENCE = 10  # for the window to appear, and for a late end, on a busy machine
+STEP = 0.01  # between readings of the threads' waits
 SCREEN = "1920x1920"  # room for the largest window below
 DEVICES = ("desktop", "ios", "android")
 SIZES = (None, "450x800", "540x960", "601x700", "320x568")
@@ -84,31 +91,58 @@ class Launch:
     case: str
     sent: float | None = None  # seconds from the launch to the close
     mapped: bool = False  # whether the window was mapped when the close was sent
-    ended: float | None = None  # seconds from the close to the end
-    status: int | None = None
+    ended: float | None = None  # seconds from the close to the end, or to the last look if it did not end
+    status: int | None = None  # None if it did not end
     fault: str = ""
     trace: str = ""
-    machine: busy.Span | None = None  # from the launch to the end
+    waits: busy.Waits | None = None  # of the app and its X server, from the close on
 
     @property
-    def late(self):
-        return self.status == 0 and self.ended is not None and self.ended > EXIT_WITHIN
+    def own(self):
+        """Seconds from the close to the end that the app took of its own, if the kernel tells."""
+        return self.ended - self.waits.seconds if self.waits and self.waits.known else None
+
+    @property
+    def unjudged(self):
+        """Why the launch cannot be judged, or ""."""
+        if self.fault or self.ended <= EXIT_WITHIN or self.status not in (0, None):
+            return ""
+        if self.own is None:
+            return "the kernel gives no figures of the time its threads waited for a processor"
+        if self.status is None and self.own <= EXIT_WITHIN:
+            return f"it was still running {PATIENCE} s after the close, but had not had a second of its own"
+        return ""
+
+    @property
+    def missed(self):
+        if self.fault or self.status != 0:
+            return not self.unjudged
+        return self.ended > EXIT_WITHIN and not self.unjudged and self.own > EXIT_WITHIN
 
     def describe(self):
         if self.fault:
             return f"{self.case}: {self.fault}"
         state = "mapped" if self.mapped else "unmapped"
-        end = f"ended {self.ended:.3f} s later" if self.ended is not None else f"still running {PATIENCE} s later"
-        return f"{self.case}: closed {self.sent:.3f} s after its launch, {state}, {end}, status {self.status}"
+        end = f"{'ended' if self.status is not None else 'still running'} {self.ended:.3f} s later"
+        own = f" ({self.own:.3f} s of its own)" if self.own is not None else ""
+        return f"{self.case}: closed {self.sent:.3f} s after its launch, {state}, {end}{own}, status {self.status}"
 
-    @property
-    def unjudged(self):
-        """Late only because the machine was busy with other work."""
-        return self.late and self.machine.busy
 
-    @property
-    def missed(self):
-        return bool(self.fault) or self.status != 0 or self.ended is None or (self.late and not self.unjudged)
+def wait_for_end(app, waits, closed):
+    """Reads the waits every step until the app ends or PATIENCE has passed since the close, and gives the
+    seconds from the close to its end or to the last look. The last reading comes after the end and before the
+    app is reaped, while the kernel still keeps its main thread's figures."""
+    process = os.pidfd_open(app.pid)
+    try:
+        while True:
+            left = closed + PATIENCE - time.perf_counter()
+            ended = select.select([process], [], [], max(0, min(STEP, left)))[0]
+            seconds = time.perf_counter() - closed
+            waits.step()
+            if ended or left <= 0:
+                return seconds
+    finally:
+        os.close(process)
 
 
 def close_during_start(screen, build, settings, rng):
@@ -122,7 +156,6 @@ def close_during_start(screen, build, settings, rng):
         if scale:
             environment["QT_SCALE_FACTOR"] = scale
         launched = time.perf_counter()
-        result.machine = busy.Span()
         app = subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         # The trace is read as it comes, so that the app never waits on a full pipe.
         trace = []
@@ -140,14 +173,12 @@ def close_during_start(screen, build, settings, rng):
                 window = window or screen.app_window()
                 time.sleep(0.001)
             result.mapped = screen.is_mapped(window)
-            result.sent = time.perf_counter() - launched
+            result.waits = busy.Waits(app.pid, screen.server.pid)
+            closed = time.perf_counter()
+            result.sent = closed - launched
             screen.send_close(window)
-            try:
-                result.status = app.wait(timeout=PATIENCE)
-                result.ended = time.perf_counter() - launched - result.sent
-            except subprocess.TimeoutExpired:
-                pass
-            result.machine.end()
+            result.ended = wait_for_end(app, result.waits, closed)
+            result.status = app.poll()
             return result
         finally:
             app.kill()
@@ -171,7 +202,7 @@ def storm(build, launches, at_once, seed):
                 result = close_during_start(screen, build, settings, rng)
                 with lock:
                     results.append(result)
-                    if result.missed:
+                    if result.missed or result.unjudged:
                         print(result.describe(), result.trace, sep="\n", file=sys.stderr, flush=True)
         finally:
             screen.close()
@@ -188,7 +219,9 @@ def storm(build, launches, at_once, seed):
 build = Path(sys.argv[1])
 given = [int(value) for value in sys.argv[2:5]]
 launches, at_once, seed = given + [400, 6, 1][len(given) :]
+machine = busy.Span()
 results = storm(build, launches, at_once, seed)
+machine.end()
 misses = [result for result in results if result.missed]
 unjudged = [result for result in results if result.unjudged]
 sent = sorted(result.sent for result in results if result.sent is not None)
@@ -196,22 +229,31 @@ unmapped = sum(not result.mapped for result in results if result.sent is not Non
 closes = f"{len(results)} closes, {at_once} at once (seed {seed})"
 if sent:
     closes += f", {sent[0]:.3f} to {sent[-1]:.3f} s after the launch ({unmapped} before the window was mapped)"
-if unjudged:
-    slowest = max(unjudged, key=lambda result: result.ended)
-    print(
-        f"{len(unjudged)} launches ended with status 0 but later than {EXIT_WITHIN:.0f} s, the slowest in"
-        f" {slowest.ended:.3f} s, and are not judged: the machine was busy ({slowest.machine.describe()})."
-    )
 if misses:
-    hung = sum(result.ended is None and not result.fault for result in misses)
+    hung = sum(result.status is None and not result.fault for result in misses)
     sys.exit(
-        f"{closes}: {len(misses)} did not end with status 0 within {EXIT_WITHIN:.0f} s,"
+        f"{closes}: {len(misses)} did not end with status 0 within {EXIT_WITHIN:.0f} s of their own,"
         f" {hung} of them still running {PATIENCE} s later."
     )
-if len(unjudged) == len(results):
-    sys.exit(f"{closes}: none could be judged, since the machine was busy throughout.")
-judged = max((result.ended for result in results if result.status == 0 and not result.unjudged), default=0)
+if unjudged:
+    reasons = collections.Counter(result.unjudged for result in unjudged)
+    sys.exit(
+        f"{closes}: {len(unjudged)} ended late, or not at all, and could not be judged: "
+        + "; ".join(f"{count} since {reason}" for reason, count in reasons.items())
+        + f" (the machine: {machine.describe()})."
+    )
+if not results:
+    sys.exit(f"{closes}: nothing was judged.")
+slowest = max(results, key=lambda result: result.ended)
+late = [result for result in results if result.ended > EXIT_WITHIN]
+judged = f"the slowest in {slowest.ended:.3f} s"
+if late:
+    own = max(late, key=lambda result: result.own)
+    judged += (
+        f"; {len(late)} ended later than {EXIT_WITHIN:.0f} s but within it of their own, the slowest of their own"
+        f" in {own.own:.3f} s of {own.ended:.3f} s"
+    )
 print(
-    f"{closes}: each {'other ' if unjudged else ''}launch ended with status 0 within {EXIT_WITHIN:.0f} s,"
-    f" the slowest in {judged:.3f} s."
+    f"{closes}: each launch ended with status 0 within {EXIT_WITHIN:.0f} s of its own, {judged}"
+    f" (the machine: {machine.describe()})."
 )
