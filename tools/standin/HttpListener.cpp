@@ -63,7 +63,7 @@ public:
     void get_local_ip_and_port(std::string& /*ip*/, int& /*port*/) const override {}
 
 private:
-    ssize_t send(const char* data, size_t size)
+    ssize_t send(const char* data, size_t size) const
     {
         return TEMP_FAILURE_RETRY(::send(m_socket, data, size, MSG_NOSIGNAL));
     }
