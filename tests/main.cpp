@@ -1,6 +1,7 @@
 #include "platform/display/Stage.h"
 #include "support/KnownNoise.h"
 #include "support/Sandbox.h"
+#include "support/SharedMemoryWatch.h"
 
 #include <QGuiApplication>
 
@@ -55,15 +56,17 @@ int main(int argc, char** argv)
     velmora::knownNoise::silence();
     const velmora::Sandbox sandbox;
     velmora::Stage::prepareProcess();
+    auto* watch = new velmora::SharedMemoryWatch; // the listeners own it
+    testing::UnitTest::GetInstance()->listeners().Append(watch);
     int status = 0;
     {
         const QGuiApplication application(argc, argv);
         QCoreApplication::setApplicationName("velmora");
         status = RUN_ALL_TESTS();
     }
-    if (const QStringList left = velmora::Sandbox::sharedMemoryFiles();
+    if (const QStringList left = watch->left();
         sharedMemory == velmora::Sandbox::SharedMemory::Own && !left.isEmpty()) {
-        std::fprintf(stderr, "Left in /dev/shm: %s\n", qUtf8Printable(left.join(' ')));
+        std::fprintf(stderr, "Left in /dev/shm: %s\n", qUtf8Printable(left.join(", ")));
         return 1;
     }
     return status;

@@ -2,6 +2,7 @@
 
 #include "support/ChildProcess.h"
 
+#include <QProcess>
 #include <QStandardPaths>
 
 #include <gmock/gmock.h>
@@ -9,6 +10,33 @@
 
 namespace velmora {
 namespace {
+
+// The file goes with the process's own /dev/shm, but is named with the test that left it, and fails the run.
+// Declared first, the test runs before the others in its process.
+TEST(SharedMemoryWatch, NamesAFileLeftInTheProcesssOwnSharedMemoryWithTheTestThatLeftItAndFails)
+{
+    const QString name =
+        "SharedMemoryWatch.NamesAFileLeftInTheProcesssOwnSharedMemoryWithTheTestThatLeftItAndFails";
+    // In the process that the test starts, it only leaves the file there.
+    if (qEnvironmentVariableIsSet("VELMORA_LEAVE_IN_SHM")) {
+        QFile file("/dev/shm/velmora-left-behind");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        return;
+    }
+    if (const QString why = Sandbox::whyNoOwnSharedMemory(); !why.isEmpty())
+        GTEST_SKIP() << "no /dev/shm of its own can be made here: " << why.toStdString();
+    QProcess tests;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("VELMORA_LEAVE_IN_SHM", "1");
+    tests.setProcessEnvironment(environment);
+    tests.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=Sandbox.HoldsEvery*:" + name});
+    ASSERT_TRUE(tests.waitForFinished(60'000));
+    EXPECT_THAT(tests.readAllStandardError().split('\n'),
+                testing::Contains(
+                    ("Left in /dev/shm: velmora-left-behind (first seen after " + name + ")").toUtf8()));
+    EXPECT_EQ(tests.exitCode(), 1);
+    EXPECT_FALSE(QFile::remove("/dev/shm/velmora-left-behind")) << "it was written in the caller's /dev/shm";
+}
 
 TEST(Sandbox, HoldsEveryFolderThatATestWritesIn)
 {

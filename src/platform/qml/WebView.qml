@@ -17,14 +17,25 @@ WebEngineView {
         runJavaScript(script, result => host?.report("evaluated"))
     }
 
-    // Holds the page's renderer in a script that never ends, where it draws nothing more, and tells when it
-    // is held, or when no renderer is left.
+    // Holds the page's renderer in a script that never ends, where it makes nothing more, and tells when it
+    // is held, or when no renderer is left. The renderer draws on threads of its own too, which the script
+    // does not hold, and which may still be making the first frames of a page that was shown a moment ago.
+    // So a page that is shown is first emptied, and held once its renderer has begun the second frame since,
+    // by when those threads have the empty page. One that is hidden, or is hidden meanwhile, draws nothing,
+    // and is held at once.
     function halt() {
         host = null
         if (url.toString() === "" || rendererEnded)
             halted()
         else
-            runJavaScript(`console.debug("${haltedMark}"); for (;;) {}`)
+            runJavaScript(`(() => {
+                const hold = () => { console.debug("${haltedMark}"); for (;;) {} };
+                if (document.hidden)
+                    return hold();
+                document.addEventListener("visibilitychange", hold);
+                document.replaceChildren();
+                requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(hold)));
+            })();`)
     }
 
     function answerDialog(accepted) {

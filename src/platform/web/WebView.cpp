@@ -6,10 +6,13 @@
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QMutex>
 #include <QPointer>
 #include <QTimer>
 #include <QUuid>
+
+#include <set>
 
 namespace velmora {
 
@@ -19,6 +22,28 @@ namespace {
 constexpr int HALTING_LIMIT_MS = 2000;
 
 int s_pagesClosing = 0;
+/// The renderers of the pages that were deleted, until they have ended.
+std::set<qint64> s_renderers;
+
+/// Whether the process runs, and has not yet ended.
+bool runs(qint64 process)
+{
+    QFile status(QString("/proc/%1/stat").arg(process));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    // The state follows the name, which is in brackets and may hold anything.
+    const QByteArray line = status.readAll();
+    const qsizetype nameEnd = line.lastIndexOf(')');
+    const char state = nameEnd >= 0 && nameEnd + 2 < line.size() ? line[nameEnd + 2] : 'X';
+    return state != 'Z' && state != 'X';
+}
+
+/// Forgets the renderers that have ended, and counts the others.
+int renderersRunning()
+{
+    std::erase_if(s_renderers, [](qint64 renderer) { return !runs(renderer); });
+    return int(s_renderers.size());
+}
 
 /// Qt 6.4's web engine module, as it is first imported, warns of three of its own types that it offers to QML
 /// although they cannot be QML types. And run as root, where its sandbox cannot start and the process turns
@@ -81,24 +106,38 @@ QString bridgeScript(const QString& mark)
         .arg(mark);
 }
 
-/// The engine's renderer draws a page into files that it makes in /dev/shm and removes at once. It draws
-/// again as its page is deleted, whatever the page shows and hidden or not, and then ends in the middle of
-/// whatever it does, which leaves the file that it was making behind, in memory until the machine restarts.
-/// So a page that goes is first hidden and held in a script that never ends, where its renderer can draw
-/// nothing more, and is deleted once held: the engine then ends the renderer. Meanwhile it lies in its
-/// layer, which deletes it at the latest when the stage goes.
-void close(std::unique_ptr<QQuickItem> page, const QPointer<DisplayObject>& layer)
+/// The engine's renderer draws a page into files that it makes in /dev/shm and removes at once. The engine
+/// ends a page's renderer as the page is deleted, in the middle of whatever it does, which leaves the file
+/// that it was making behind, in memory until the machine restarts. So a page that goes first leaves the
+/// display, and is held in a script that never ends, where its renderer makes nothing more (see
+/// WebView.qml); it is deleted once held. One that was shown, in a window that is shown, stays shown to the
+/// engine meanwhile, though transparent and deaf to input, since only such a page draws the frames that the
+/// script waits for. It lies in its layer, which deletes it at the latest when the stage goes.
+void close(std::unique_ptr<QQuickItem> page, bool shown, const QPointer<DisplayObject>& layer)
 {
     if (!layer)
         return;
     QQuickItem& closing = *page.release();
-    closing.setVisible(false);
+    const QPointF position = closing.mapToItem(layer, QPointF());
     closing.setParent(layer);
     closing.setParentItem(layer);
+    closing.setPosition(position);
+    closing.setEnabled(false);
+    shown ? closing.setOpacity(0) : closing.setVisible(false);
     ++s_pagesClosing;
     QObject::connect(&closing, &QObject::destroyed, [] { --s_pagesClosing; });
-    QObject::connect(&closing, SIGNAL(halted()), &closing, SLOT(deleteLater()));
-    QTimer::singleShot(HALTING_LIMIT_MS, &closing, &QObject::deleteLater);
+    const auto end = [&closing] {
+        if (const qint64 renderer = closing.property("renderProcessPid").toLongLong();
+            renderer > 0 && !closing.property("rendererEnded").toBool())
+            s_renderers.insert(renderer);
+        closing.deleteLater();
+    };
+    // The page's signal is known by name only, and so reaches the functor through a timer.
+    auto& halted = *new QTimer(&closing);
+    halted.setSingleShot(true);
+    QObject::connect(&closing, SIGNAL(halted()), &halted, SLOT(start()));
+    QObject::connect(&halted, &QTimer::timeout, &closing, end);
+    QTimer::singleShot(HALTING_LIMIT_MS, &closing, end);
     if (!QMetaObject::invokeMethod(&closing, "halt")) // a plain item, in the place of a missing module
         closing.deleteLater();
 }
@@ -116,7 +155,8 @@ WebView& WebView::open(DisplayObject& owner, const QRectF& area, const Options& 
     const QPointer<DisplayObject> layer = &Stage::current().nativeLayer();
     view.setParentItem(layer);
     view.lifetime().onEnd([&view, layer] {
-        close(view.releaseItem(), layer);
+        // A window that is not shown draws no frames.
+        close(view.releaseItem(), view.isVisible() && view.window() && view.window()->isExposed(), layer);
         view.setParentItem(nullptr);
     });
     return view;
@@ -124,14 +164,14 @@ WebView& WebView::open(DisplayObject& owner, const QRectF& area, const Options& 
 
 int WebView::pagesClosing()
 {
-    return s_pagesClosing;
+    return s_pagesClosing + renderersRunning();
 }
 
 void WebView::letPagesClose()
 {
     constexpr auto STEP = std::chrono::milliseconds(5);
     const QDeadlineTimer deadline(qint64{HALTING_LIMIT_MS} * 2);
-    while (s_pagesClosing > 0 && !deadline.hasExpired()) {
+    while (pagesClosing() > 0 && !deadline.hasExpired()) {
         // Outside the application's event loop, nothing else deletes what was left to be deleted later.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QEventLoop loop;

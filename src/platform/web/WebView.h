@@ -21,11 +21,12 @@ public:
     /// once its renderer has halted, a moment later.
     static WebView& open(DisplayObject& owner, const QRectF& area, const Options& options);
 
-    /// The pages that have left the display and are not yet deleted. Whoever ends the stage waits for them,
-    /// so that no page is deleted in the middle of drawing.
+    /// The pages that have left the display and are not yet deleted, and the renderers of deleted pages that
+    /// have not yet ended. Whoever ends the stage waits for them, so that no page is deleted in the middle of
+    /// drawing, and whoever ends the process, so that no renderer outlives it.
     [[nodiscard]] static int pagesClosing();
-    /// Handles events until those pages are deleted, for a moment at most: for whoever ends the stage once
-    /// its event loop has ended.
+    /// Handles events until those pages are deleted and their renderers have ended, for a moment at most: for
+    /// whoever ends the stage once its event loop has ended.
     static void letPagesClose();
 
     /// A page is scrolled by a drag, as on a phone, not selected.
