@@ -84,8 +84,14 @@ void ScriptedServer::serve(QTcpSocket& socket)
 
 void ScriptedServer::drip(QTcpSocket& socket, const QByteArray& bytes)
 {
+    qsizetype sent = 0;
+    if (dripBodyOnly) {
+        sent = bytes.indexOf("\r\n\r\n") + 4;
+        socket.write(bytes.first(sent));
+    }
     auto* timer = new QTimer(&socket);
-    QObject::connect(timer, &QTimer::timeout, [&socket, timer, bytes, sent = qsizetype{0}]() mutable {
+    timer->setTimerType(Qt::PreciseTimer);
+    QObject::connect(timer, &QTimer::timeout, [&socket, timer, bytes, sent]() mutable {
         socket.write(bytes.sliced(sent++, 1));
         if (sent == bytes.size()) {
             timer->stop();

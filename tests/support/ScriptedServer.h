@@ -34,6 +34,8 @@ public:
     std::map<QByteArray, QByteArray> replies;
     /// Where not zero, each reply goes a byte at a time, this far apart.
     std::chrono::milliseconds dripGap{0};
+    /// Sends the head of a dripped reply at once.
+    bool dripBodyOnly = false;
     std::vector<Request> requests;
     int closedConnections = 0;
 

@@ -25,7 +25,7 @@ void waitFor(std::chrono::milliseconds length)
     // What was disposed outside any event loop is otherwise never deleted.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QEventLoop loop;
-    QTimer::singleShot(length, &loop, &QEventLoop::quit);
+    QTimer::singleShot(length, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
 }
 

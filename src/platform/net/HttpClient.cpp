@@ -30,6 +30,17 @@ HttpReply outcomeOf(QNetworkReply& reply)
     return {.completed = true, .status = statusOf(reply), .finalUrl = reply.url(), .body = reply.readAll()};
 }
 
+/// Qt makes a timer of 2 s or more a coarse one, whose moment it rounds, often to an earlier one: not so a
+/// limit.
+QTimer& limitTimer(QObject& context, std::chrono::milliseconds length)
+{
+    auto& timer = *new QTimer(&context);
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    timer.setInterval(length);
+    return timer;
+}
+
 /// A POST cannot be repeated if an idle connection turns out to be dead, so it gets a manager, and with that
 /// a connection, of its own.
 QNetworkReply* postOnce(QNetworkAccessManager& shared, const QNetworkRequest& request,
@@ -55,7 +66,6 @@ QNetworkReply* start(QNetworkAccessManager& network, const HttpRequest& request)
 {
     QNetworkRequest native(request.url);
     native.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    native.setTransferTimeout(static_cast<int>(request.stallLimit.count()));
     for (const auto& [name, value] : request.headers)
         native.setRawHeader(name, value);
 
@@ -86,18 +96,31 @@ void HttpClient::send(Lifetime& owner, const HttpRequest& request, Done done)
     if (!m_network)
         m_network = std::make_unique<QNetworkAccessManager>();
     QNetworkReply* reply = start(*m_network, request);
-    auto* listener = new ReplyListener(*reply, std::move(answer));
-    if (request.deadline) // the timer goes with the reply
-        QTimer::singleShot(*request.deadline, listener, [reply] { reply->abort(); });
+    auto* listener = new ReplyListener(*reply, request, std::move(answer));
     if (request.statusReceived)
         listener->notice = owner.guard(request.statusReceived);
     owner.onEndDuring(listener->exchange.token(), [reply] { reply->abort(); });
 }
 
-HttpClient::ReplyListener::ReplyListener(QNetworkReply& reply, Done done)
+HttpClient::ReplyListener::ReplyListener(QNetworkReply& reply, const HttpRequest& request, Done done)
     : QObject(&reply)
     , answer(std::move(done))
 {
+    // The timers go with the reply.
+    if (request.deadline) {
+        QTimer& deadline = limitTimer(*this, *request.deadline);
+        connect(&deadline, &QTimer::timeout, &reply, &QNetworkReply::abort);
+        deadline.start();
+    }
+    if (request.stallLimit.count() > 0) {
+        stall = &limitTimer(*this, request.stallLimit);
+        connect(stall, &QTimer::timeout, &reply, &QNetworkReply::abort);
+        const auto progress = [this] { stall->start(); };
+        connect(&reply, &QNetworkReply::uploadProgress, this, progress);
+        connect(&reply, &QNetworkReply::downloadProgress, this, progress);
+        stall->start();
+    }
+
     // Qt may release a connection's functor on its network thread, so these hold nothing but pointers, and
     // what the callbacks captured goes on this thread, with this object at the latest.
     connect(&reply, &QNetworkReply::finished, this, [this, &reply] {
@@ -107,6 +130,8 @@ HttpClient::ReplyListener::ReplyListener(QNetworkReply& reply, Done done)
         std::exchange(answer, {})(outcomeOf(reply));
     });
     connect(&reply, &QNetworkReply::metaDataChanged, this, [this, &reply] {
+        if (stall)
+            stall->start();
         if (notice && !isRedirect(reply))
             std::exchange(notice, {})(statusOf(reply), reply.url());
     });

@@ -11,6 +11,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QTimer;
 
 namespace velmora {
 
@@ -19,7 +20,9 @@ struct HttpRequest {
     QUrl url;
     std::vector<std::pair<QByteArray, QByteArray>> headers;
     QByteArray body;
-    /// The exchange fails after this long without progress. Zero sets no such limit.
+    /// The exchange fails after this long without progress, counted from the sending, from the moment the
+    /// reply's head is whole, and from each piece of its body. The bytes of the head are not seen one by one,
+    /// so a head must be whole within this time. Zero sets no such limit.
     std::chrono::milliseconds stallLimit = std::chrono::seconds(30);
     /// The exchange fails once this long has passed since it was sent, however its bytes come. Without one, a
     /// transfer that keeps making progress takes as long as it needs.
@@ -41,7 +44,8 @@ struct HttpReply {
 
 /// Exchanges over http and https; any other address fails. Certificates are verified, a redirect never leads
 /// from https to http, and nothing is cached. An exchange never answers during the call that starts it, and
-/// is aborted when its owner ends. A POST is never sent twice, unless a redirect asks for it.
+/// is aborted when its owner ends. A POST is never sent twice, unless a redirect asks for it. No limit falls
+/// due before its moment.
 class HttpClient : public Service<HttpClient>
 {
 public:
@@ -57,12 +61,14 @@ public:
 private:
     /// What one exchange calls back. It lives on this thread, as a child of the reply.
     struct ReplyListener : QObject {
-        ReplyListener(QNetworkReply& reply, Done done);
+        ReplyListener(QNetworkReply& reply, const HttpRequest& request, Done done);
 
         Done answer;
         std::function<void(int status, const QUrl& finalUrl)> notice;
         /// Ends when the reply is complete; meanwhile the owner's end aborts it.
         Lifetime exchange;
+        /// Runs while the exchange makes no progress, if it has a limit on that.
+        QTimer* stall = nullptr;
     };
 
     /// Made by the first exchange, because setting up TLS is slow.

@@ -16,7 +16,7 @@ void checkReachability(Lifetime& owner, const QUrl& url, std::function<void(bool
         probe->end();
         report(reachable);
     });
-    QTimer::singleShot(limit, [finish] { finish(false); });
+    QTimer::singleShot(limit, Qt::PreciseTimer, [finish] { finish(false); });
     HttpClient::current().get(*probe, url, [finish](const HttpReply& reply) { finish(reply.ok()); });
 }
 

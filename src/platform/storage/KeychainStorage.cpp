@@ -41,6 +41,8 @@ KeychainStorage::KeychainStorage(const QUrl& serverRoot, std::chrono::millisecon
             m_secret = job->textData();
         becomeReady();
     }));
+    // A coarse timer may fall due early, and leave the user signed out.
+    m_patience.setTimerType(Qt::PreciseTimer);
     m_patience.callOnTimeout([this] { becomeReady(); });
     m_patience.start(patience);
 }
@@ -53,7 +55,7 @@ KeychainStorage::~KeychainStorage()
         return;
     QEventLoop loop;
     QObject::connect(m_lastWrite, &QObject::destroyed, &loop, &QEventLoop::quit);
-    QTimer::singleShot(FAREWELL, &loop, &QEventLoop::quit);
+    QTimer::singleShot(FAREWELL, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -137,7 +137,7 @@ void close(std::unique_ptr<QQuickItem> page, bool shown, const QPointer<DisplayO
     halted.setSingleShot(true);
     QObject::connect(&closing, SIGNAL(halted()), &halted, SLOT(start()));
     QObject::connect(&halted, &QTimer::timeout, &closing, end);
-    QTimer::singleShot(HALTING_LIMIT_MS, &closing, end);
+    QTimer::singleShot(HALTING_LIMIT_MS, Qt::PreciseTimer, &closing, end);
     if (!QMetaObject::invokeMethod(&closing, "halt")) // a plain item, in the place of a missing module
         closing.deleteLater();
 }

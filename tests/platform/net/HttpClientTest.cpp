@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace velmora {
 namespace {
 
@@ -111,6 +113,98 @@ TEST_F(HttpClientTest, GivesUpAtItsDeadlineHoweverTheBytesCome)
     EXPECT_FALSE(exchange(timed).completed);
     EXPECT_GE(elapsed.elapsed(), 300);
     EXPECT_TRUE(waitUntil([&] { return server.closedConnections == 2; }));
+}
+
+/// Returns just after a whole second of the monotonic clock, which Qt's timers follow. A coarse timer of a
+/// few seconds started then falls due at that whole second, early; a precise one does not.
+void awaitTheStartOfASecond()
+{
+    using namespace std::chrono;
+    for (;;) {
+        const auto past = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()) % 1s;
+        if (past >= 40ms && past < 100ms)
+            return;
+        std::this_thread::sleep_for(past < 40ms ? 40ms - past : 1040ms - past);
+    }
+}
+
+TEST_F(HttpClientTest, KeepsToItsLimitsNeverEndingAnExchangeBeforeItsMoment)
+{
+    using Ms = std::chrono::milliseconds;
+    const QByteArray body(2000, 'x');
+    struct Case {
+        const char* what;
+        QByteArray reply; // empty: nothing is ever sent
+        Ms dripGap{0};
+        bool dripBodyOnly = true;
+        std::optional<Ms> deadline;
+        Ms stallLimit{30s};
+        bool completes = false;
+        Ms earliest{0};
+        Ms latest{20s};
+    };
+    const Case cases[] = {
+        {"a deadline, whatever comes", ScriptedServer::reply(200, body), 10ms, true, 3s, 30s, false, 3s,
+         4500ms},
+        {"silence after the head", ScriptedServer::reply(200, body), 5s, true, {}, 3s, false, 3s, 4500ms},
+        {"silence from the start", {}, 0ms, true, {}, 3s, false, 3s, 4500ms},
+        {"a deadline with a quick head", ScriptedServer::reply(200, body.first(100)), 10ms, true, 300ms, 30s,
+         false, 300ms, 900ms},
+        {"a body that keeps coming",
+         ScriptedServer::reply(200, body.first(100)),
+         10ms,
+         true,
+         {},
+         300ms,
+         true},
+        {"a head that keeps coming",
+         ScriptedServer::reply(200, body.first(1)),
+         10ms,
+         false,
+         {},
+         300ms,
+         false,
+         300ms,
+         600ms},
+    };
+
+    // Side by side, so that every limit starts just after the same whole second.
+    std::vector<std::unique_ptr<ScriptedServer>> servers;
+    std::vector<std::optional<HttpReply>> replies(std::size(cases));
+    std::vector<qint64> ended(std::size(cases));
+    awaitTheStartOfASecond();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        const Case& test = cases[index];
+        auto& scripted = *servers.emplace_back(std::make_unique<ScriptedServer>());
+        if (!test.reply.isEmpty())
+            scripted.replies["/"] = test.reply;
+        scripted.dripGap = test.dripGap;
+        scripted.dripBodyOnly = test.dripBodyOnly;
+        const HttpRequest request{
+            .url = scripted.url("/"), .stallLimit = test.stallLimit, .deadline = test.deadline};
+        client.send(owner, request, [&, index](const HttpReply& reply) {
+            replies[index] = reply;
+            ended[index] = elapsed.elapsed();
+        });
+    }
+    std::optional<qint64> unreachable;
+    checkReachability(
+        owner, servers.front()->url("/silent"), [&](bool) { unreachable = elapsed.elapsed(); }, 3s);
+    ASSERT_TRUE(waitUntil(
+        [&] { return unreachable && std::ranges::all_of(replies, &std::optional<HttpReply>::has_value); }));
+    EXPECT_GE(*unreachable, 3000) << "reachability";
+
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        const Case& test = cases[index];
+        SCOPED_TRACE(test.what);
+        EXPECT_EQ(replies[index]->completed, test.completes);
+        if (!test.completes) {
+            EXPECT_GE(ended[index], test.earliest.count());
+            EXPECT_LT(ended[index], test.latest.count());
+        }
+    }
 }
 
 TEST_F(HttpClientTest, RefusesAnUntrustedCertificateAndARedirectToHttp)

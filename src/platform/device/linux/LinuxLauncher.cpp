@@ -56,7 +56,7 @@ void LinuxLauncher::composeMail(Lifetime& owner, const Mail& mail, std::function
     };
     QObject::connect(process, &QProcess::finished, process, finish);
     QObject::connect(process, &QProcess::errorOccurred, process, finish, Qt::QueuedConnection);
-    QTimer::singleShot(TIME_TO_FAIL, process, [report] { report(true); });
+    QTimer::singleShot(TIME_TO_FAIL, Qt::PreciseTimer, process, [report] { report(true); });
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     process->setStandardInputFile(QProcess::nullDevice());
     process->start(COMPOSER, argumentsFor(mail));
