@@ -65,7 +65,7 @@ void WebContentScreen::load()
     m_loading = true;
     spinner().show();
     m_webView->load(url());
-    FrameClock::current().delayCall(visit(), LOAD_LIMIT_SECONDS, [this] { loadFailed(); });
+    FrameClock::current().delayLimit(visit(), LOAD_LIMIT_SECONDS, [this] { loadFailed(); });
 }
 
 void WebContentScreen::loadComplete()

@@ -24,6 +24,15 @@ void FrameClock::delayCall(Lifetime& owner, double seconds, Callback call)
     repeatCall(owner, seconds, std::move(call), 1);
 }
 
+void FrameClock::delayLimit(Lifetime& owner, double seconds, Callback reached)
+{
+    const Duration length = toDuration(seconds);
+    add({.owner = owner.token(),
+         .due = m_frameEnd + sinceLastFrame() + length,
+         .interval = length,
+         .call = std::move(reached)});
+}
+
 void FrameClock::repeatCall(Lifetime& owner, double seconds, Callback call, int count)
 {
     // Every call takes some time, or one that arms itself again would never let a frame end.
@@ -86,7 +95,8 @@ void FrameClock::advance(Duration length)
 {
     if (std::exchange(m_advancing, true))
         return;
-    runCallsUntil(m_time + length);
+    m_frameEnd = m_time + length;
+    runCallsUntil(m_frameEnd);
     for (const auto& entry : std::vector(m_entries)) {
         if (entry->frame && entry->alive())
             entry->frame(m_time);

@@ -34,6 +34,9 @@ public:
     static constexpr int ENDLESS = 0;
 
     void delayCall(Lifetime& owner, double seconds, Callback call);
+    /// Like `delayCall`, for a limit on a wait: counted from this very moment, also from inside a frame,
+    /// whose calls count from the moment at which they fell due, so that the limit never falls due early.
+    void delayLimit(Lifetime& owner, double seconds, Callback reached);
     void repeatCall(Lifetime& owner, double seconds, Callback call, int count = ENDLESS);
     void tween(Lifetime& owner, const Tween& tween);
 
@@ -81,6 +84,8 @@ private:
 
     std::vector<std::shared_ptr<Entry>> m_entries;
     Duration m_time{};
+    /// Where the frame that runs now ends: the moment at which it began, in the app's time.
+    Duration m_frameEnd{};
     bool m_advancing = false;
 };
 

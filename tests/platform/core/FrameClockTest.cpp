@@ -47,6 +47,26 @@ TEST(FrameClock, ACallbackMayPurgeTheClockAndAddToIt)
     EXPECT_EQ(order, "ac");
 }
 
+TEST(FrameClock, ALimitSetInsideAFrameCountsFromTheMomentTheFrameRuns)
+{
+    // A long frame stands for a late one: its calls run at the moments they fell due, though it is now later.
+    FrameClock clock;
+    Lifetime owner;
+    std::vector<qint64> calls;
+    std::vector<qint64> limits;
+    clock.delayCall(owner, 0.25, [&] {
+        clock.delayCall(owner, 1, [&] { calls.push_back(clock.milliseconds()); });
+        clock.delayLimit(owner, 1, [&] { limits.push_back(clock.milliseconds()); });
+    });
+    clock.delayLimit(owner, 0.5, [&] { limits.push_back(clock.milliseconds()); });
+    clock.advance(1.0);
+    clock.advance(0.75);
+    EXPECT_THAT(calls, testing::ElementsAre(1250));
+    EXPECT_THAT(limits, testing::ElementsAre(500));
+    clock.advance(0.25);
+    EXPECT_THAT(limits, testing::ElementsAre(500, 2000));
+}
+
 TEST(FrameClock, ATweenEasesEndsExactlyAndStopsWithItsOwner)
 {
     FrameClock clock;
