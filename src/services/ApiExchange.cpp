@@ -5,6 +5,7 @@
 #include "platform/core/FrameClock.h"
 #include "platform/net/Reachability.h"
 #include "services/ApiServiceLogManager.h"
+#include "services/TimeLimits.h"
 #include "state/AppController.h"
 #include "state/RequestLog.h"
 
@@ -15,18 +16,6 @@ namespace velmora {
 namespace {
 
 using std::chrono::seconds;
-
-constexpr seconds DEFAULT_TIME_OUT{10};
-
-/// How long after its time-out the network gives up an exchange that is still open: one whose time-out was
-/// purged, or a launch, which outlives its time-out. It is counted from the sending, however the bytes come.
-constexpr seconds GRACE{30};
-
-seconds timeOut()
-{
-    const std::optional<AppConfigVO>& config = AppController::getInstance().getAppConfig();
-    return config && config->timeout > 0 ? seconds(config->timeout) : DEFAULT_TIME_OUT;
-}
 
 QString plainText(const QJsonValue& value)
 {
@@ -104,12 +93,12 @@ void ApiExchange::send(const char* step, const QString& url, const QJsonObject& 
 {
     logRequest(step, url, body);
 
-    const seconds delay = timeOut();
+    const seconds delay = requestTimeOut();
     const auto timedOut = [this, delay] {
         logRequest("timeOut", m_responseURL, {{"timeout", qint64(delay.count())}});
         reportTimeOut();
     };
-    FrameClock::current().delayCall(m_inFlight, static_cast<double>(delay.count()), keepingAlive(timedOut));
+    FrameClock::current().delayLimit(m_inFlight, static_cast<double>(delay.count()), keepingAlive(timedOut));
 
     const auto statusReceived = [this](int status, const QUrl& finalUrl) {
         m_responseURL = finalUrl.toString(QUrl::FullyEncoded);
@@ -126,7 +115,8 @@ void ApiExchange::send(const char* step, const QString& url, const QJsonObject& 
         .headers = {{"Content-Type", "application/json"}},
         .body = QJsonDocument(body).toJson(QJsonDocument::Compact),
         .stallLimit = {},
-        .deadline = std::min<seconds>(delay, std::chrono::hours(24)) + GRACE,
+        // The network gives up one whose time-out was purged, or a launch, which outlives its time-out.
+        .deadline = callDeadline(),
         .statusReceived = keepingAlive(statusReceived),
     };
     HttpClient::current().send(m_inFlight, request, keepingAlive(ended));

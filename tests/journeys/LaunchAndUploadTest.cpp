@@ -4,9 +4,9 @@
 #include "state/RequestLog.h"
 #include "support/PlayTest.h"
 #include "support/TraceRecorder.h"
+#include "support/fakes/LimitedHttpClient.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 
 namespace velmora {
 
@@ -22,23 +22,6 @@ const QString OFFER =
     "Upload Score / Your previous game results have not yet been uploaded. Upload now? / Upload / Later";
 const QString WAITING = "PLEASE WAIT...";
 const QString TIMED_OUT = "Request Timed Out / Please check your internet connection and try again / OK";
-
-/// Gives each exchange an eighth of the deadline that the app asks for, and keeps, by the last part of its
-/// path, what the app asked for.
-struct QuickDeadlines : HttpClient {
-    static constexpr int SHARE = 8;
-
-    void send(Lifetime& owner, const HttpRequest& request, Done done) override
-    {
-        asked.emplace_back(request.url.path().section('/', -1), request.deadline);
-        HttpRequest quick = request;
-        if (quick.deadline)
-            quick.deadline = *quick.deadline / SHARE;
-        HttpClient::send(owner, quick, std::move(done));
-    }
-
-    std::vector<std::pair<QString, std::optional<std::chrono::milliseconds>>> asked;
-};
 
 class LaunchAndUpload : public PlayTest, public testing::WithParamInterface<PrizeGame>
 {
@@ -292,36 +275,41 @@ TEST_P(LaunchAndUpload, ALaunchGrantedAfterASignOutIsOfferedToWhoeverSignsInNext
     EXPECT_EQ(server.requests(game.launch).size(), 1);
 }
 
-TEST_P(LaunchAndUpload, PlayThatWaitsForALaunchThatDripsLaunchesAtTheLaunchsDeadline)
+TEST_P(LaunchAndUpload, PlayThatWaitsForALaunchThatDripsLaunchesOnceTheLaunchIsGivenUpAtItsDeadline)
 {
     using std::chrono::milliseconds;
-    QuickDeadlines quick;
+    LimitedHttpClient network;
+    network.holdDeadlines = true;
 
     // A byte every fifth of a second: the whole reply would take longer than a test waits.
-    QElapsedTimer sinceLaunch;
-    sinceLaunch.start();
     ASSERT_NO_FATAL_FAILURE(launchPastItsTimeOut(DESKTOP, standin::Fault{.drip = milliseconds(200)}));
     tap("OK");
     signIn(USER);
     openHub(game.hub);
     tapPlayAgainAndAgain();
+    waitFor(milliseconds(100));
     ASSERT_TRUE(shows(WAITING));
 
-    const milliseconds deadline = std::chrono::seconds(app().getAppConfig()->timeout + 30);
+    network.passDeadlines();
     ASSERT_TRUE(reaches(game.gameScreen));
-    EXPECT_GE(sinceLaunch.elapsed(), (deadline / QuickDeadlines::SHARE).count());
     EXPECT_EQ(server.requests(game.launch).size(), 2);
     EXPECT_EQ(creditsSpent(), 2);
     ASSERT_TRUE(game.stored());
     EXPECT_NE(game.stored()->gamePlayID, 73103);
 
-    // Each call to the services has that deadline; a file, which may be large, has none.
+    // Each call to the services has the time-out and 30 s more; a file, which may be large, has only a
+    // limit on silence.
+    const milliseconds deadline = std::chrono::seconds(app().getAppConfig()->timeout + 30);
     const QString launchPath = server.requests(game.launch).front().path.section('/', -1);
-    for (const auto& [path, asked] : quick.asked) {
+    for (const auto& [path, asked] : network.asked) {
         SCOPED_TRACE(path.toStdString());
-        EXPECT_EQ(asked, path.contains('.') ? std::nullopt : std::optional(deadline));
+        if (path.contains('.'))
+            EXPECT_EQ(asked, (LimitedHttpClient::Limits{{}, std::chrono::seconds(30)}));
+        else
+            EXPECT_EQ(asked.deadline, deadline);
     }
-    EXPECT_EQ(std::ranges::count(quick.asked, launchPath, [](const auto& entry) { return entry.first; }), 2);
+    EXPECT_EQ(std::ranges::count(network.asked, launchPath, [](const auto& entry) { return entry.first; }),
+              2);
 }
 
 TEST_P(LaunchAndUpload, PlayThatWaitedForALaunchThatFailedOrWasGivenUpLaunchesOnce)

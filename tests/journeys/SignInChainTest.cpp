@@ -3,6 +3,7 @@
 #include "platform/storage/Files.h"
 #include "support/Json.h"
 #include "support/TraceRecorder.h"
+#include "support/fakes/LimitedHttpClient.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -187,6 +188,53 @@ TEST_F(SignInChain, EveryFailureOnTheWayEndsSignedOut)
         tap("OK");
         expectSignedOut(MORGAN);
     }
+}
+
+TEST_F(SignInChain, NeitherTheUsersPhotoNorThePackageHoldsTheWayPastTheDeadlineOfACall)
+{
+    using std::chrono::milliseconds;
+    LimitedHttpClient network;
+    network.holdDeadlines = true;
+    const auto endless = [](QByteArray& body) { body += QByteArray(100'000, ' '); };
+    const standin::Fault trickle{.garble = endless, .drip = milliseconds(200), .dripBodyOnly = true};
+    startSignedIn(MORGAN);
+
+    // Only the photo's status matters, so start-up goes on as soon as that has come...
+    server.inject(Endpoint::UserPhoto, trickle);
+    show(Screen::INIT_APP);
+    ASSERT_TRUE(arrivesHome());
+
+    // ... and without one, at the deadline.
+    server.inject(Endpoint::UserPhoto, {.held = true});
+    show(Screen::INIT_APP);
+    ASSERT_TRUE(receives(Endpoint::UserPhoto, 2));
+    waitFor(milliseconds(100));
+    EXPECT_EQ(screen(), Screen::INIT_APP);
+    network.passDeadlines();
+    ASSERT_TRUE(arrivesHome());
+    server.release(Endpoint::UserPhoto);
+
+    // A package that trickles is given up then as one that could not be loaded.
+    server.inject(Endpoint::Config, trickle);
+    show(Screen::BRAND);
+    ASSERT_TRUE(receives(Endpoint::Config));
+    waitFor(milliseconds(100));
+    EXPECT_EQ(dialog(), "");
+    network.passDeadlines();
+    EXPECT_EQ(awaitAlert(), NO_PREFERENCES);
+
+    const auto askedFor = [&](const QString& file) {
+        std::vector<LimitedHttpClient::Limits> limits;
+        for (const auto& [name, asked] : network.asked) {
+            if (name == file)
+                limits.push_back(asked);
+        }
+        return limits;
+    };
+    const LimitedHttpClient::Limits call{std::chrono::seconds(app().getAppConfig()->timeout + 30),
+                                         std::chrono::seconds(30)};
+    EXPECT_THAT(askedFor(QString::number(MORGAN.id) + ".jpg"), ElementsAre(call, call));
+    EXPECT_THAT(askedFor("config.json"), ElementsAre(call));
 }
 
 TEST_F(SignInChain, TheDesktopNamesAMissingPicture)

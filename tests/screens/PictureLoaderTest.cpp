@@ -4,6 +4,7 @@
 #include "support/Photos.h"
 #include "support/ServerFixture.h"
 #include "support/Wait.h"
+#include "support/fakes/LimitedHttpClient.h"
 #include "utils/ImageCacheManager.h"
 
 #include <QDirIterator>
@@ -81,6 +82,25 @@ TEST_F(PictureLoading, DownloadsInOrderBehindAProgressBarAndThenUsesTheCache)
     EXPECT_TRUE(downloads().isEmpty());
     EXPECT_EQ(store->getTexture("logo").size(), QSizeF(640, 200));
     EXPECT_EQ(store->getTexture("banner").size(), QSizeF(1080, 580));
+}
+
+TEST_F(PictureLoading, KeepsAPictureThatKeepsComingLongPastItsLimitOnSilence)
+{
+    // About four times the limit, which shrinks to a second.
+    LimitedHttpClient network;
+    network.share = 30;
+    // Noise, so that it hardly shrinks: some 160 bytes, which take about 4 s.
+    QImage small(8, 8, QImage::Format_RGB32);
+    for (int pixel = 0; pixel < 64; ++pixel)
+        small.setPixel(pixel % 8, pixel / 8, qRgb(pixel * 97 % 256, pixel * 57 % 256, pixel * 193 % 256));
+    const QByteArray png = encodePng(small);
+    server.inject(Endpoint::PackagePicture, {.pathContains = "tavi_quennel/logo",
+                                             .reply = standin::Reply{.body = png, .contentType = "image/png"},
+                                             .drip = std::chrono::milliseconds(25),
+                                             .dripBodyOnly = true});
+    ASSERT_EQ(load(), "complete");
+    EXPECT_EQ(store->getTexture("logo").size(), QSizeF(8, 8));
+    EXPECT_EQ(network.asked.front().second, (LimitedHttpClient::Limits{{}, std::chrono::seconds(30)}));
 }
 
 TEST_F(PictureLoading, ReplacesADamagedCacheFile)

@@ -34,6 +34,7 @@ struct Fault {
     Delivery delivery = Delivery::Send;
     /// Where not zero, a reply that is sent goes a byte at a time, this far apart.
     std::chrono::milliseconds drip{0};
+    bool dripBodyOnly = false; ///< The head of a dripped reply goes at once.
 };
 
 /// Chooses a fault, or none, for any request.

@@ -8,6 +8,7 @@
 #include <future>
 #include <list>
 #include <set>
+#include <string_view>
 #include <thread>
 
 namespace velmora::standin {
@@ -24,10 +25,11 @@ public:
         : m_socket(socket)
     {}
 
-    void setDelivery(Delivery delivery, std::chrono::milliseconds drip)
+    void setDelivery(Delivery delivery, std::chrono::milliseconds drip, bool dripBodyOnly)
     {
         m_muted = delivery != Delivery::Send;
         m_drip = drip;
+        m_headEnd = dripBodyOnly ? HEAD_END : std::string_view();
         if (delivery == Delivery::HangUp) {
             ::shutdown(m_socket, SHUT_RDWR);
         }
@@ -46,8 +48,12 @@ public:
         if (m_drip.count() == 0) {
             return send(data, size);
         }
+        const size_t quick = headLeftIn(std::string_view(data, size));
+        if (quick > 0 && send(data, quick) != static_cast<ssize_t>(quick)) {
+            return -1;
+        }
         // A connection that is cut fails the next byte, so this ends at most a gap after the server stops.
-        for (size_t sent = 0; sent < size; ++sent) {
+        for (size_t sent = quick; sent < size; ++sent) {
             std::this_thread::sleep_for(m_drip);
             if (send(data + sent, 1) != 1) {
                 return -1;
@@ -63,6 +69,26 @@ public:
     void get_local_ip_and_port(std::string& /*ip*/, int& /*port*/) const override {}
 
 private:
+    static constexpr std::string_view HEAD_END = "\r\n\r\n";
+
+    /// How much of `bytes` belongs to a head that goes at once; none once the head is out.
+    size_t headLeftIn(std::string_view bytes)
+    {
+        if (m_headEnd.empty()) {
+            return 0;
+        }
+        // The head may come in several writes, and its end may be split between them.
+        for (size_t index = 0; index < bytes.size(); ++index) {
+            m_headEnd = bytes[index] == m_headEnd.front()  ? m_headEnd.substr(1)
+                        : bytes[index] == HEAD_END.front() ? HEAD_END.substr(1)
+                                                           : HEAD_END;
+            if (m_headEnd.empty()) {
+                return index + 1;
+            }
+        }
+        return bytes.size();
+    }
+
     ssize_t send(const char* data, size_t size) const
     {
         return TEMP_FAILURE_RETRY(::send(m_socket, data, size, MSG_NOSIGNAL));
@@ -71,6 +97,8 @@ private:
     socket_t m_socket;
     bool m_muted = false;
     std::chrono::milliseconds m_drip{0};
+    /// What is left of the end of a head that goes at once; empty where every byte drips.
+    std::string_view m_headEnd;
 };
 
 /// The connection that this thread serves: httplib does not pass it to a handler.
@@ -169,8 +197,8 @@ public:
     void serve(const HttpListener::Handler& handler)
     {
         const Handler answer = [handler](const httplib::Request& request, httplib::Response& response) {
-            const auto [reply, delivery, drip] = handler(toRequest(request));
-            currentConnection->setDelivery(delivery, drip);
+            const auto [reply, delivery, drip, dripBodyOnly] = handler(toRequest(request));
+            currentConnection->setDelivery(delivery, drip, dripBodyOnly);
             fill(response, reply);
         };
         Get(".*", answer).Post(".*", answer).Put(".*", answer).Patch(".*", answer).Delete(".*", answer);

@@ -17,6 +17,7 @@ public:
         Reply reply;
         Delivery delivery = Delivery::Send;
         std::chrono::milliseconds drip{0};
+        bool dripBodyOnly = false;
     };
     using Handler = std::function<Answer(Request)>;
 

@@ -52,7 +52,7 @@ struct StandInServer::Private {
         if (ticket.fault.garble) {
             ticket.fault.garble(reply.body);
         }
-        return {reply, faults.await(ticket), ticket.fault.drip};
+        return {reply, faults.await(ticket), ticket.fault.drip, ticket.fault.dripBodyOnly};
     }
 
     Reply receive(const Request& request, const std::optional<Reply>& replacement)

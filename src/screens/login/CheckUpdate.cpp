@@ -10,6 +10,7 @@
 #include "platform/storage/Files.h"
 #include "screens/login/BuildNumber.h"
 #include "services/ApiService.h"
+#include "services/TimeLimits.h"
 #include "state/GameController.h"
 #include "utils/ExternalLink.h"
 
@@ -68,7 +69,9 @@ void CheckUpdate::updateApp(const QString& appLink)
 
 void CheckUpdate::loadConfigFromUrl()
 {
-    HttpClient::current().get(visit(), Config::configFile(), [this](const HttpReply& reply) {
+    // The package is small, and the user waits for it: it is given up as a call to the services is.
+    const HttpRequest request{.url = Config::configFile(), .deadline = callDeadline()};
+    HttpClient::current().send(visit(), request, [this](const HttpReply& reply) {
         reply.ok() ? configLoaded(reply.body) : showFailure(Copy::NO_PREFERENCES);
     });
 }

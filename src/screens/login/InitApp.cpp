@@ -4,6 +4,7 @@
 #include "events/NavigationEvent.h"
 #include "platform/net/HttpClient.h"
 #include "screens/login/PictureLoader.h"
+#include "services/TimeLimits.h"
 #include "state/GameController.h"
 #include "ui/Design.h"
 #include "utils/ImageCacheManager.h"
@@ -38,8 +39,18 @@ void InitApp::loadAssets()
 void InitApp::loadExternalImagesCompleted(std::shared_ptr<AssetStore> store)
 {
     app().setAppAssetManager(std::move(store));
-    const QString userPhoto = Config::settings().BASE_URL + QString::number(user().id) + ".jpg";
-    HttpClient::current().get(visit(), userPhoto, [this](const HttpReply&) { initAppComplete(); });
+    // Only that the photo is asked for matters, not the photo: start-up goes on once its status has come,
+    // and in any case by the deadline of a call to the services.
+    const auto goOn = [this, once = std::make_shared<bool>(false)] {
+        if (!std::exchange(*once, true))
+            initAppComplete();
+    };
+    const HttpRequest probe{
+        .url = Config::settings().BASE_URL + QString::number(user().id) + ".jpg",
+        .deadline = callDeadline(),
+        .statusReceived = [goOn](int, const QUrl&) { goOn(); },
+    };
+    HttpClient::current().send(visit(), probe, [goOn](const HttpReply&) { goOn(); });
 }
 
 void InitApp::loadFailed(const QString& filename)
