@@ -210,6 +210,7 @@ TEST_F(SignInChain, NeitherTheUsersPhotoNorThePackageHoldsTheWayPastTheDeadlineO
     ASSERT_TRUE(receives(Endpoint::UserPhoto, 2));
     waitFor(milliseconds(100));
     EXPECT_EQ(screen(), Screen::INIT_APP);
+    EXPECT_EQ(dialog(), "spinner");
     network.passDeadlines();
     ASSERT_TRUE(arrivesHome());
     server.release(Endpoint::UserPhoto);
@@ -219,7 +220,7 @@ TEST_F(SignInChain, NeitherTheUsersPhotoNorThePackageHoldsTheWayPastTheDeadlineO
     show(Screen::BRAND);
     ASSERT_TRUE(receives(Endpoint::Config));
     waitFor(milliseconds(100));
-    EXPECT_EQ(dialog(), "");
+    EXPECT_EQ(dialog(), "spinner");
     network.passDeadlines();
     EXPECT_EQ(awaitAlert(), NO_PREFERENCES);
 

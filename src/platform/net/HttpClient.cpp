@@ -99,7 +99,7 @@ void HttpClient::send(Lifetime& owner, const HttpRequest& request, Done done)
     auto* listener = new ReplyListener(*reply, request, std::move(answer));
     if (request.statusReceived)
         listener->notice = owner.guard(request.statusReceived);
-    owner.onEndDuring(listener->exchange.token(), [reply] { reply->abort(); });
+    owner.onEndDuring(listener->exchange.token(), [listener, reply] { listener->giveUp(*reply); });
 }
 
 HttpClient::ReplyListener::ReplyListener(QNetworkReply& reply, const HttpRequest& request, Done done)
@@ -109,12 +109,12 @@ HttpClient::ReplyListener::ReplyListener(QNetworkReply& reply, const HttpRequest
     // The timers go with the reply.
     if (request.deadline) {
         QTimer& deadline = limitTimer(*this, *request.deadline);
-        connect(&deadline, &QTimer::timeout, &reply, &QNetworkReply::abort);
+        connect(&deadline, &QTimer::timeout, this, [this, &reply] { giveUp(reply, HttpReply()); });
         deadline.start();
     }
     if (request.stallLimit.count() > 0) {
         stall = &limitTimer(*this, request.stallLimit);
-        connect(stall, &QTimer::timeout, &reply, &QNetworkReply::abort);
+        connect(stall, &QTimer::timeout, this, [this, &reply] { giveUp(reply, HttpReply()); });
         const auto progress = [this] { stall->start(); };
         connect(&reply, &QNetworkReply::uploadProgress, this, progress);
         connect(&reply, &QNetworkReply::downloadProgress, this, progress);
@@ -123,18 +123,27 @@ HttpClient::ReplyListener::ReplyListener(QNetworkReply& reply, const HttpRequest
 
     // Qt may release a connection's functor on its network thread, so these hold nothing but pointers, and
     // what the callbacks captured goes on this thread, with this object at the latest.
-    connect(&reply, &QNetworkReply::finished, this, [this, &reply] {
-        exchange.end();
-        notice = nullptr;
-        reply.deleteLater();
-        std::exchange(answer, {})(outcomeOf(reply));
-    });
+    connect(&reply, &QNetworkReply::finished, this, [this, &reply] { giveUp(reply, outcomeOf(reply)); });
     connect(&reply, &QNetworkReply::metaDataChanged, this, [this, &reply] {
         if (stall)
             stall->start();
         if (notice && !isRedirect(reply))
             std::exchange(notice, {})(statusOf(reply), reply.url());
     });
+}
+
+void HttpClient::ReplyListener::giveUp(QNetworkReply& reply, std::optional<HttpReply> outcome)
+{
+    // An exchange that is still open is deleted rather than aborted: Qt may have an error status of the
+    // reply's own yet to report, and would then warn that the reply failed twice.
+    if (std::exchange(ended, true))
+        return; // a limit that fell due as the reply finished
+    disconnect(&reply, nullptr, this, nullptr);
+    exchange.end();
+    notice = nullptr;
+    reply.deleteLater();
+    if (outcome)
+        std::exchange(answer, {})(*outcome);
 }
 
 } // namespace velmora

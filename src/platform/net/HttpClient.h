@@ -63,12 +63,16 @@ private:
     struct ReplyListener : QObject {
         ReplyListener(QNetworkReply& reply, const HttpRequest& request, Done done);
 
+        /// Ends the exchange at once, with `outcome` as its answer, or none.
+        void giveUp(QNetworkReply& reply, std::optional<HttpReply> outcome = std::nullopt);
+
         Done answer;
         std::function<void(int status, const QUrl& finalUrl)> notice;
         /// Ends when the reply is complete; meanwhile the owner's end aborts it.
         Lifetime exchange;
         /// Runs while the exchange makes no progress, if it has a limit on that.
         QTimer* stall = nullptr;
+        bool ended = false;
     };
 
     /// Made by the first exchange, because setting up TLS is slow.

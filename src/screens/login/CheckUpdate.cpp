@@ -71,7 +71,9 @@ void CheckUpdate::loadConfigFromUrl()
 {
     // The package is small, and the user waits for it: it is given up as a call to the services is.
     const HttpRequest request{.url = Config::configFile(), .deadline = callDeadline()};
+    spinner().show();
     HttpClient::current().send(visit(), request, [this](const HttpReply& reply) {
+        spinner().hide();
         reply.ok() ? configLoaded(reply.body) : showFailure(Copy::NO_PREFERENCES);
     });
 }

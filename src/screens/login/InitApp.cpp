@@ -42,14 +42,17 @@ void InitApp::loadExternalImagesCompleted(std::shared_ptr<AssetStore> store)
     // Only that the photo is asked for matters, not the photo: start-up goes on once its status has come,
     // and in any case by the deadline of a call to the services.
     const auto goOn = [this, once = std::make_shared<bool>(false)] {
-        if (!std::exchange(*once, true))
+        if (!std::exchange(*once, true)) {
+            spinner().hide();
             initAppComplete();
+        }
     };
     const HttpRequest probe{
         .url = Config::settings().BASE_URL + QString::number(user().id) + ".jpg",
         .deadline = callDeadline(),
         .statusReceived = [goOn](int, const QUrl&) { goOn(); },
     };
+    spinner().show();
     HttpClient::current().send(visit(), probe, [goOn](const HttpReply&) { goOn(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/net/Reachability.h"
 #include "support/ScriptedServer.h"
+#include "support/TraceRecorder.h"
 #include "support/Wait.h"
 
 #include <QElapsedTimer>
@@ -237,12 +238,22 @@ TEST_F(HttpClientTest, HangsUpWithoutAnsweringWhenTheOwnerEnds)
 
 TEST_F(HttpClientTest, LetsTheOwnerEndInTheStatusNoticeOrOutliveTheClient)
 {
-    server.replies["/"] = ScriptedServer::reply(200, "body");
+    server.replies = {{"/", ScriptedServer::reply(200, "body")},
+                      {"/missing", ScriptedServer::reply(404, "no")}};
     const auto unwanted = [](const HttpReply&) { ADD_FAILURE(); };
-    const Lifetime::Token token = owner.token();
-    client.send(owner, {.url = server.url("/"), .statusReceived = [&](int, const QUrl&) { owner.end(); }},
-                unwanted);
-    ASSERT_TRUE(waitUntil([&] { return !token.alive(); }));
+    for (const char* path : {"/", "/missing"}) {
+        const TraceRecorder warnings;
+        const Lifetime::Token token = owner.token();
+        // The pause lets Qt's network thread read the whole reply, error status and all, in the meantime.
+        const auto endOwner = [&](int, const QUrl&) {
+            std::this_thread::sleep_for(50ms);
+            owner.end();
+        };
+        client.send(owner, {.url = server.url(path), .statusReceived = endOwner}, unwanted);
+        ASSERT_TRUE(waitUntil([&] { return !token.alive(); }));
+        waitFor(50ms);
+        EXPECT_THAT(warnings.lines(), testing::IsEmpty()) << path;
+    }
 
     HttpClient().get(owner, server.url("/"), unwanted);
     waitFor(50ms);
