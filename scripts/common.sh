@@ -9,10 +9,12 @@ install_packages() {
             missing+=("$package")
     done
     ((${#missing[@]})) || return 0
+    local update=(apt-get update)
+    local install=(env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}")
     if ((EUID != 0)); then
-        # A minimal Debian has no sudo, and a user may have sudo but not the right to use it: then only root
-        # can install them. sudo asks for a password only where there is a terminal to type it in.
-        if ! command -v sudo >/dev/null || ! { sudo -n true 2>/dev/null || { [[ -t 0 ]] && sudo -v; }; }; then
+        # A minimal Debian has no sudo, and a user may have sudo but not the right to use it, or the right to run
+        # only some other commands: then only root can install them.
+        if ! command -v sudo >/dev/null || ! sudo_may "${update[@]}" || ! sudo_may "${install[@]}"; then
             echo "Missing packages, and no sudo that may install them. As root, run: apt-get update &&" \
                 "apt-get install --no-install-recommends ${missing[*]}" >&2
             exit 1
@@ -20,8 +22,14 @@ install_packages() {
         as_root=(sudo)
     fi
     echo "Installing ${missing[*]}"
-    "${as_root[@]}" apt-get update
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    "${as_root[@]}" "${update[@]}"
+    "${as_root[@]}" "${install[@]}"
+}
+
+# sudo_may COMMAND [ARGUMENT...]: whether sudo lets this user run the command. sudo asks for a password only
+# where there is a terminal to type it in, and then once for the commands that follow.
+sudo_may() {
+    sudo -n -l "$@" >/dev/null 2>&1 || { [[ -t 0 ]] && sudo -l "$@" >/dev/null; }
 }
 
 # build PRESET [TARGET...]

@@ -6,15 +6,21 @@ Usage: closestorm.py BUILD_FOLDER [LAUNCHES] [AT_ONCE] [SEED]
 Each launch has data folders and an X server of its own, on which it is the only client, with a random device,
 window size and scale. The close is the WM_DELETE_WINDOW message that a window manager sends. It goes to the
 app's window at a moment drawn from the first half second after the launch, or as soon as the window exists if
-it does not yet: it may not be mapped then, as when a close is on its way while the window is first shown.
-Until its first frame is drawn the app handles no close, and on a machine that is busy with other work it may
-wait for a processor for much of the time after a close, so a launch is judged on the time it took of its own:
-the time from the close to its end, less the time during which the app or its X server was ready to run but kept
-waiting for a processor, as the kernel counts it for each thread (see busy.py). A moment counts once however
-many threads waited in it, and not at all if none did, so a close that sleeps or waits for something stays late
-on a busy machine, short of what its other threads waited meanwhile. A launch that ends within a second in plain
-time needs no such figures. One that is later, where the kernel gives none, or that is still running 10 s after
-the close without a second of its own, cannot be judged: it is named, and the storm fails, as it does on a miss."""
+it does not yet: it may not be mapped then, as when a close is on its way while the window is first shown. Until
+its first frame is drawn the app handles no close, and on a machine that is busy with other work it may wait for
+a processor for much of the time after a close, so a launch is judged on the time it took of its own: the time
+from the close to its end, less the time during which the app's main thread, which handles the close, was ready
+to run but kept waiting for a processor, or was blocked while Qt Quick's render thread was so kept, as the
+kernel counts it (see busy.py). The main thread hands each frame to the render thread and waits for it, as it
+does when the window closes. A moment at which the main thread slept is otherwise the app's own, whatever its
+other threads did, so a close that sleeps stays late on a busy machine, beside busy threads of its own too. Nor
+are the X server's waits left out: the main thread waits for it as it does for its other threads, which the
+kernel's figures cannot tell from a sleep, and they came to a few hundredths of a second of a close beside as
+many busy loops as processors. So a close can be found late for the machine's sake on a machine far busier than
+that, but a sleep is forgiven at most what the render thread waited meanwhile to draw a frame that it was handed
+before. A launch that ends within a second in plain time needs no such figures. One that is later, where the
+kernel gives none, or that is still running 10 s after the close without a second of its own, cannot be judged:
+it is named, and the storm fails, as it does on a miss."""
 
 import collections
 import dataclasses
@@ -42,6 +48,7 @@ DEVICES = ("desktop", "ios", "android")
 SIZES = (None, "450x800", "540x960", "601x700", "320x568")
 SCALES = (None, "1", "1.25", "1.5", "1.75", "2")
 TRACE_RULES = "velmora*.debug=true"
+RENDER_THREAD = "QSGRenderThread"  # the name Qt Quick gives the thread that draws a window
 
 
 class Screen:
@@ -95,7 +102,7 @@ class Launch:
     status: int | None = None  # None if it did not end
     fault: str = ""
     trace: str = ""
-    waits: busy.Waits | None = None  # of the app and its X server, from the close on
+    waits: busy.Waits | None = None  # of the app's main thread and its render thread, from the close on
 
     @property
     def own(self):
@@ -173,7 +180,7 @@ def close_during_start(screen, build, settings, rng):
                 window = window or screen.app_window()
                 time.sleep(0.001)
             result.mapped = screen.is_mapped(window)
-            result.waits = busy.Waits(app.pid, screen.server.pid)
+            result.waits = busy.Waits(app.pid, RENDER_THREAD)
             closed = time.perf_counter()
             result.sent = closed - launched
             screen.send_close(window)
