@@ -251,6 +251,38 @@ private:
     std::vector<std::pair<qint64, QByteArray>> m_paused;
 };
 
+TEST_F(WebViews, AShownPageThatGoesIsEmptiedAndBeginsTwoFramesBeforeItsRendererIsHeld)
+{
+    // The page tells the server of each frame that it begins once it has been emptied.
+    server.inject(standin::Endpoint::Ping, {.reply = standin::Reply::html(R"html(<!DOCTYPE html>
+        <body style="background:#0f0"><script>
+            let emptied = 0;
+            const count = () => {
+                if (!document.documentElement)
+                    fetch(`ping.html?emptied=${++emptied}`);
+                requestAnimationFrame(count);
+            };
+            requestAnimationFrame(count);
+        </script>)html")});
+    view.load(QUrl(server.root() + "api/ping.html"));
+    ASSERT_TRUE(waitUntil([&] { return completions == 1; }));
+    view.setVisible(true);
+    ASSERT_TRUE(waitUntil([&] { return pixel(100, 300) == 0x00FF00; }));
+    // A renderer that ends may take with it what its page last sent; this one ends late.
+    LateRenderers late;
+    QObject* page = pageOf(view);
+    ASSERT_TRUE(page);
+    late.watch(*page);
+
+    screen.dispose();
+    ASSERT_TRUE(pagesHaveClosed());
+    EXPECT_EQ(late.paused(), 1);
+    QStringList frames;
+    for (const standin::Request& request : server.requests(standin::Endpoint::Ping))
+        frames << request.query;
+    EXPECT_THAT(frames, testing::IsSupersetOf({"emptied=1", "emptied=2"}));
+}
+
 TEST_F(WebViews, ThePagesHaveClosedOnlyOnceTheRenderersOfTheDeletedPagesHaveEnded)
 {
     // One page is shown and one hidden, which go by different ways.
