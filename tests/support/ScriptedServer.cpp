@@ -47,9 +47,9 @@ QByteArray ScriptedServer::reply(int status, const QByteArray& body)
            + QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }
 
-QByteArray ScriptedServer::redirect(const QUrl& target)
+QByteArray ScriptedServer::redirect(const QUrl& target, int status)
 {
-    return reply(302).replace("Connection:", "Location: " + target.toEncoded() + "\r\nConnection:");
+    return reply(status).replace("Connection:", "Location: " + target.toEncoded() + "\r\nConnection:");
 }
 
 QUrl ScriptedServer::url(const QString& path) const

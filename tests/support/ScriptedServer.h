@@ -26,7 +26,7 @@ public:
     explicit ScriptedServer(Security security = Security::Plain);
 
     [[nodiscard]] static QByteArray reply(int status, const QByteArray& body = {});
-    [[nodiscard]] static QByteArray redirect(const QUrl& target);
+    [[nodiscard]] static QByteArray redirect(const QUrl& target, int status = 302);
 
     [[nodiscard]] QUrl url(const QString& path) const;
     [[nodiscard]] const QSslCertificate& certificate() const { return m_certificate; }

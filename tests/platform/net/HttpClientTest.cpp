@@ -61,8 +61,7 @@ TEST_F(HttpClientTest, PostsAndReportsTheAddressAfterRedirects)
 
 TEST_F(HttpClientTest, SendsAPostAgainOnlyWhereARedirectAsks)
 {
-    server.replies = {{"/moved", ScriptedServer::redirect(server.url("/hangUp")).replace("302", "307")},
-                      {"/hangUp", ""}};
+    server.replies = {{"/moved", ScriptedServer::redirect(server.url("/hangUp"), 307)}, {"/hangUp", ""}};
     for (const auto& [path, body] : {std::pair("/hangUp", "first"), {"/moved", "second"}}) {
         const HttpRequest post{"POST", server.url(path), {{"Content-Type", "text/plain"}}, body};
         EXPECT_FALSE(exchange(post).completed);

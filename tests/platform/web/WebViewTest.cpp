@@ -10,9 +10,11 @@
 
 #include <QDateTime>
 #include <QDirIterator>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <optional>
 
 namespace velmora {
@@ -174,6 +176,141 @@ TEST_F(WebViews, AnErrorStatusIsAFailedLoad)
     view.load(QUrl(server.root() + "api/ping.html"));
     ASSERT_TRUE(waitUntil([&] { return completions + failures > 0; }));
     EXPECT_EQ(completions, 0);
+}
+
+/// The engine's own item, which `view` shows and which knows its renderer.
+QObject* pageOf(const WebView& view)
+{
+    for (QQuickItem* item : view.childItems()) {
+        if (item->property("renderProcessPid").isValid())
+            return item;
+    }
+    return nullptr;
+}
+
+qint64 rendererOf(const QObject& page)
+{
+    return page.property("renderProcessPid").toLongLong();
+}
+
+/// When `process` started, which tells it from a later one with its number; none once it has ended.
+std::optional<QByteArray> startOf(qint64 process)
+{
+    QFile status(QString("/proc/%1/stat").arg(process));
+    if (process <= 0 || !status.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // The name is in brackets and may hold anything. After it comes the state, and 19 fields later the start.
+    const QByteArray line = status.readAll();
+    const QList<QByteArray> fields = line.sliced(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 20 || fields[0] == "Z" || fields[0] == "X")
+        return std::nullopt;
+    return fields[19];
+}
+
+/// Makes the renderers of the pages that it watches end late, as on a busy machine: each is paused as its
+/// page is about to be deleted, so that what the engine does to end it takes effect only once it goes on, a
+/// moment later.
+class LateRenderers : public QObject
+{
+public:
+    LateRenderers() = default;
+    LateRenderers(const LateRenderers&) = delete;
+    LateRenderers& operator=(const LateRenderers&) = delete;
+    ~LateRenderers() override
+    {
+        for (const auto& [renderer, start] : m_paused)
+            resume(renderer, start);
+    }
+
+    void watch(QObject& page) { page.installEventFilter(this); }
+
+    /// How many were paused.
+    [[nodiscard]] int paused() const { return int(m_paused.size()); }
+
+private:
+    static constexpr std::chrono::milliseconds LATENESS{300};
+
+    bool eventFilter(QObject* page, QEvent* event) override
+    {
+        if (event->type() != QEvent::DeferredDelete)
+            return false;
+        const qint64 renderer = rendererOf(*page);
+        if (const auto start = startOf(renderer); start && kill(pid_t(renderer), SIGSTOP) == 0) {
+            m_paused.emplace_back(renderer, *start);
+            QTimer::singleShot(LATENESS, this, [renderer, start] { resume(renderer, *start); });
+        }
+        return false;
+    }
+
+    static void resume(qint64 renderer, const QByteArray& start)
+    {
+        if (startOf(renderer) == start)
+            kill(pid_t(renderer), SIGCONT);
+    }
+
+    std::vector<std::pair<qint64, QByteArray>> m_paused;
+};
+
+TEST_F(WebViews, AShownPageThatGoesIsEmptiedAndBeginsTwoFramesBeforeItsRendererIsHeld)
+{
+    // The page tells the server of each frame that it begins once it has been emptied.
+    server.inject(standin::Endpoint::Ping, {.reply = standin::Reply::html(R"html(<!DOCTYPE html>
+        <body style="background:#0f0"><script>
+            let emptied = 0;
+            const count = () => {
+                if (!document.documentElement)
+                    fetch(`ping.html?emptied=${++emptied}`);
+                requestAnimationFrame(count);
+            };
+            requestAnimationFrame(count);
+        </script>)html")});
+    view.load(QUrl(server.root() + "api/ping.html"));
+    ASSERT_TRUE(waitUntil([&] { return completions == 1; }));
+    view.setVisible(true);
+    ASSERT_TRUE(waitUntil([&] { return pixel(100, 300) == 0x00FF00; }));
+    // A renderer that ends may take with it what its page last sent; this one ends late.
+    LateRenderers late;
+    QObject* page = pageOf(view);
+    ASSERT_TRUE(page);
+    late.watch(*page);
+
+    screen.dispose();
+    ASSERT_TRUE(pagesHaveClosed());
+    EXPECT_EQ(late.paused(), 1);
+    QStringList frames;
+    for (const standin::Request& request : server.requests(standin::Endpoint::Ping))
+        frames << request.query;
+    EXPECT_THAT(frames, testing::IsSupersetOf({"emptied=1", "emptied=2"}));
+}
+
+TEST_F(WebViews, ThePagesHaveClosedOnlyOnceTheRenderersOfTheDeletedPagesHaveEnded)
+{
+    // One page is shown and one hidden, which go by different ways.
+    server.inject(standin::Endpoint::Ping,
+                  {.reply = standin::Reply::html("<!DOCTYPE html><body style='background:#0f0'>")},
+                  standin::Times::Always);
+    view.load(QUrl(server.root() + "api/ping.html"));
+    WebView& hidden = WebView::open(screen, {0, 100, 375, 400}, {});
+    hidden.completed.connect(owner, [&] { ++completions; });
+    hidden.load(QUrl(server.root() + "api/ping.html"));
+    ASSERT_TRUE(waitUntil([&] { return completions == 2; }));
+    view.setVisible(true);
+    ASSERT_TRUE(waitUntil([&] { return pixel(100, 300) == 0x00FF00; }));
+    LateRenderers late;
+    std::vector<std::pair<qint64, std::optional<QByteArray>>> renderers;
+    for (const WebView* each : {&view, &hidden}) {
+        QObject* page = pageOf(*each);
+        ASSERT_TRUE(page);
+        late.watch(*page);
+        renderers.emplace_back(rendererOf(*page), startOf(rendererOf(*page)));
+        ASSERT_TRUE(renderers.back().second);
+    }
+
+    screen.dispose();
+    ASSERT_TRUE(pagesHaveClosed());
+    EXPECT_EQ(late.paused(), 2);
+    for (const auto& [renderer, start] : renderers)
+        EXPECT_NE(startOf(renderer), start) << "renderer " << renderer << " still runs";
 }
 
 /// 500 x 600 is wider than 9:16, so the stage is 337 pixels wide, in the middle of a dark ground: at a
