@@ -102,7 +102,9 @@ int main(int argc, char** argv)
         });
     const QGuiApplication application(argc, argv);
     qInstallMessageHandler(usual);
-    if (chooseRenderer() == Renderer::Software)
+    if (chooseRenderer() == Renderer::Software) {
         std::fputs("velmora: the display offers no OpenGL, so the software renderer draws\n", stderr);
+        WebView::quietWithoutOpenGL(); // the line above says it all
+    }
     return run(options);
 }
