@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/RealTimeClock.h"
 #include "platform/dialogs/DrawnDialogs.h"
+#include "platform/display/Renderer.h"
 #include "platform/text/Theme.h"
 #include "platform/web/WebView.h"
 
@@ -101,5 +102,9 @@ int main(int argc, char** argv)
         });
     const QGuiApplication application(argc, argv);
     qInstallMessageHandler(usual);
+    if (chooseRenderer() == Renderer::Software) {
+        std::fputs("velmora: the display offers no OpenGL, so the software renderer draws\n", stderr);
+        WebView::quietWithoutOpenGL(); // the line above says it all
+    }
     return run(options);
 }

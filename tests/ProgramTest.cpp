@@ -1,5 +1,6 @@
 #include "support/ChildProcess.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -14,6 +15,13 @@ using testing::HasSubstr;
 constexpr QLatin1String SOUND_SETTINGS{R"({
     "BASE_URL": "https://app.example.com/", "CONFIG_ROOT": "https://app.example.com/",
     "BASE_ACCOUNT_URL": "https://account.example.com/", "BASE_ADMIN_URL": "https://admin.example.com/",
+    "EMAIL_SUPPORT": "a@example.com", "EMAIL_ENQUIRIES": "b@example.com", "EMAIL_APP_REPORT": "c@example.com",
+    "SUPPORT_PHONE": "01632 960000"})"};
+
+/// Servers on loopback that nobody serves, so that nothing leaves the machine.
+constexpr QLatin1String LOOPBACK_SETTINGS{R"({
+    "BASE_URL": "http://127.0.0.1:9/", "CONFIG_ROOT": "http://127.0.0.1:9/",
+    "BASE_ACCOUNT_URL": "http://127.0.0.1:9/", "BASE_ADMIN_URL": "http://127.0.0.1:9/",
     "EMAIL_SUPPORT": "a@example.com", "EMAIL_ENQUIRIES": "b@example.com", "EMAIL_APP_REPORT": "c@example.com",
     "SUPPORT_PHONE": "01632 960000"})"};
 
@@ -95,6 +103,71 @@ TEST_F(ProgramTest, SoundSettingsWithoutADisplayEndWithOneClearLine)
     EXPECT_EQ(outcome.status, 1);
     ASSERT_EQ(outcome.errorLines.size(), 1);
     EXPECT_THAT(outcome.errorLines[0].toStdString(), HasSubstr("cannot open a display"));
+}
+
+struct Shown {
+    /// "running", or "ended" if the app ended before its sign-in screen settled, then each line that it
+    /// printed on standard error other than its debug trace.
+    QList<QByteArray> lines;
+    QImage screen;
+};
+
+/// The app's sign-in screen, once it has settled, on an X server of its own, with `environment` set.
+Shown signInScreen(const QString& environment, const QString& settings, const QString& picture)
+{
+    const QString script =
+        QString("%1 isolated --display 540x960 app_shot %2 'Entering: Screen.LOGIN' velmora "
+                "--settings %3 --size 540x960")
+            .arg(environment, picture, settings);
+    QList<QByteArray> lines = runScript(script).split('\n');
+    lines.removeAll({});
+    return {lines, QImage(picture)};
+}
+
+/// The largest difference between the two in one channel of one pixel, or 256 if their sizes differ.
+int largestDifference(const QImage& one, const QImage& other)
+{
+    if (one.size() != other.size())
+        return 256;
+    int largest = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    return largest;
+}
+
+TEST_F(ProgramTest, WhereTheDisplayOffersNoOpenGLTheSoftwareRendererDrawsAsOpenGLDoesAndOneLineSaysSo)
+{
+    const QString settings = file("loopback.json", LOOPBACK_SETTINGS);
+    const Shown withOpenGL = signInScreen("", settings, folder.filePath("opengl.png"));
+    ASSERT_EQ(withOpenGL.lines, QList<QByteArray>{"running"});
+    QImage black(withOpenGL.screen.size(), QImage::Format_RGB32);
+    black.fill(Qt::black);
+    ASSERT_GT(largestDifference(withOpenGL.screen, black), 200) << "a picture, not a plain ground";
+
+    const struct {
+        const char* environment;
+        QList<QByteArray> lines;
+    } cases[] = {
+        {"QT_XCB_GL_INTEGRATION=none",
+         {"running", "velmora: the display offers no OpenGL, so the software renderer draws"}},
+        // The user's own choice needs no word.
+        {"QT_XCB_GL_INTEGRATION=none QT_QUICK_BACKEND=software", {"running"}},
+    };
+    int run = 0;
+    for (const auto& [environment, lines] : cases) {
+        SCOPED_TRACE(environment);
+        const Shown shown =
+            signInScreen(environment, settings, folder.filePath(QString("%1.png").arg(++run)));
+        EXPECT_EQ(shown.lines, lines);
+        // They scale pictures each in its own way.
+        EXPECT_LE(largestDifference(shown.screen, withOpenGL.screen), 8);
+    }
 }
 
 TEST_F(ProgramTest, HelpAndVersionGoToStandardOutput)

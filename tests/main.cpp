@@ -1,5 +1,6 @@
+#include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
-#include "support/KnownNoise.h"
+#include "platform/web/WebView.h"
 #include "support/Sandbox.h"
 #include "support/SharedMemoryWatch.h"
 
@@ -53,7 +54,6 @@ int main(int argc, char** argv)
     const velmora::Sandbox::SharedMemory sharedMemory = velmora::Sandbox::ownSharedMemory();
     if (sharedMemory == velmora::Sandbox::SharedMemory::Failed)
         return 1;
-    velmora::knownNoise::silence();
     const velmora::Sandbox sandbox;
     velmora::Stage::prepareProcess();
     auto* watch = new velmora::SharedMemoryWatch; // the listeners own it
@@ -62,6 +62,8 @@ int main(int argc, char** argv)
     {
         const QGuiApplication application(argc, argv);
         QCoreApplication::setApplicationName("velmora");
+        if (velmora::chooseRenderer() == velmora::Renderer::Software) // as the app does: always, off screen
+            velmora::WebView::quietWithoutOpenGL();
         status = RUN_ALL_TESTS();
     }
     if (const QStringList left = watch->left();

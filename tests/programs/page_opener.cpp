@@ -5,9 +5,11 @@
 // It traces the imports of QML too, which only the making of its page does, and the first line of that trace
 // sets off a warning from another thread while the page is still being made: that one must come through as
 // well. With --unfiltered, this program's handler takes the place of the one that the page put in, from that
-// line on, so that what the engine prints without it shows.
+// line on, and it does not keep the engine's word that it has no OpenGL away either, as the app does where it
+// has none, so that what the engine prints without them shows.
 
 #include "platform/core/Trace.h"
+#include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
 #include "platform/web/WebView.h"
 
@@ -56,6 +58,8 @@ int main(int argc, char** argv)
     qputenv("QML_IMPORT_TRACE", "1");
     const QGuiApplication application(argc, argv);
     s_unfiltered = QCoreApplication::arguments().contains("--unfiltered");
+    if (chooseRenderer() == Renderer::Software && !s_unfiltered)
+        WebView::quietWithoutOpenGL();
     bool loaded = false;
     {
         Stage stage({300, 400});

@@ -15,7 +15,13 @@ from pathlib import Path
 # Qt traces these in turn for each frame, and a frame of 0 ms before it has drawn anything.
 FRAME = "frame rendered in"
 NEXT_FRAME = ("polishAndSync: start", "syncAndRender: start", FRAME + " [1-9]")
+# The software renderer, which draws where the display offers no OpenGL, traces one line for each frame.
+SOFTWARE_FRAME = "Frame rendered with 'software' renderloop in"
+NEXT_SOFTWARE_FRAME = (SOFTWARE_FRAME + " [1-9]",)
 TRACE_RULES = "velmora*.debug=true;qt.scenegraph.time.renderloop.debug=true"
+# Marks each line of the trace, so that the others can be told from it.
+TRACE_MARK = "trace: "
+MESSAGE_PATTERN = "%{if-debug}" + TRACE_MARK + "%{endif}%{if-category}%{category}: %{endif}%{message}"
 PATIENCE = 60
 
 
@@ -29,8 +35,10 @@ class Program:
     def __init__(self, *command, environment=None):
         self._lines = queue.Queue()
         self._seen = []
+        self.untraced = []  # the lines that it printed besides its trace
         self._launch = time.perf_counter()
-        environment = (environment or os.environ) | {"QT_LOGGING_RULES": TRACE_RULES}
+        trace = {"QT_LOGGING_RULES": TRACE_RULES, "QT_MESSAGE_PATTERN": MESSAGE_PATTERN}
+        environment = (environment or os.environ) | trace
         self.process = subprocess.Popen(command, stderr=subprocess.PIPE, text=True, env=environment)
         threading.Thread(target=self._read, daemon=True).start()
 
@@ -44,6 +52,8 @@ class Program:
     def _read(self):
         for line in self.process.stderr:
             self._lines.put((time.perf_counter() - self._launch, line))
+            if line.strip() and not line.startswith(TRACE_MARK):
+                self.untraced.append(line.rstrip("\n"))
         self._lines.put((None, None))
 
     def wait_for(self, *texts):
@@ -64,7 +74,8 @@ class Program:
         while not self._lines.empty():
             self._lines.get()
         time.sleep(seconds)
-        return sum(FRAME in self._lines.get()[1] for _ in range(self._lines.qsize()))
+        frame = re.compile(f"{FRAME}|{SOFTWARE_FRAME}")
+        return sum(frame.search(self._lines.get()[1]) is not None for _ in range(self._lines.qsize()))
 
     def resident_megabytes(self):
         pages = int(Path(f"/proc/{self.process.pid}/statm").read_text().split()[1])
@@ -106,20 +117,26 @@ def data_folders(home):
 
 @contextlib.contextmanager
 def installation(build):
-    """Starts the stand-in server and empty data folders, and gives a function that launches the app with them.
-    The keyring stays the one of the run."""
+    """Starts the stand-in server and empty data folders, and gives a function that launches the app with them,
+    and with the variables that it is given set. The keyring stays the one of the run."""
     with tempfile.TemporaryDirectory() as home, standin(build, home) as settings:
         environment = data_folders(home)
-        yield lambda: Program(
-            build / "velmora", "--settings", settings, "--device", "ios", "--size", "540x960", environment=environment
+        yield lambda **variables: Program(
+            build / "velmora", "--settings", settings, "--device", "ios", "--size", "540x960",
+            environment=environment | variables,
         )
+
+
+def place_window():
+    """Moves the app's window to the top left corner of the screen, where the clicks are aimed, and focuses it."""
+    xdotool("search", "--sync", "--onlyvisible", "--name", "^VELMORA$", "windowmove", "%1", 0, 0, "windowfocus", "%1")
+    time.sleep(1)
 
 
 def sign_in(app):
     """Takes the demo's manager, who has one brand, from the sign-in form to Home."""
     app.wait_for("Entering: Screen.LOGIN", *NEXT_FRAME)
-    xdotool("search", "--sync", "--onlyvisible", "--name", "^VELMORA$", "windowmove", "%1", 0, 0, "windowfocus", "%1")
-    time.sleep(1)
+    place_window()
     xdotool("mousemove", 300, 285, "click", 1, "type", "morgan@velmora.example\tdemo-drive")
     xdotool("mousemove", 270, 460, "click", 1)
     app.wait_for("Entering: Screen.HOME", *NEXT_FRAME)

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <atomic>
 #include <set>
 
 namespace velmora {
@@ -96,6 +97,39 @@ private:
     static inline QtMessageHandler s_previous = nullptr;
 };
 
+/// Keeps the engine's word that it found no graphics backend off the handler that was there before, the first
+/// time that it comes.
+class QuietGraphics
+{
+public:
+    static void install()
+    {
+        const QMutexLocker lock(&s_mutex);
+        if (!s_next)
+            s_next = qInstallMessageHandler(filter);
+    }
+
+private:
+    /// Another thread may log while the handler is being installed: it waits until the next one is known.
+    static void filter(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        // It ends with a line break of its own.
+        if (type == QtWarningMsg && message == "No suitable graphics backend found\n"
+            && !s_dropped.exchange(true))
+            return;
+        QtMessageHandler next = nullptr;
+        {
+            const QMutexLocker lock(&s_mutex);
+            next = s_next;
+        }
+        next(type, context, message);
+    }
+
+    static inline QMutex s_mutex;
+    static inline QtMessageHandler s_next = nullptr;
+    static inline std::atomic<bool> s_dropped = false;
+};
+
 /// Messages travel over the page's console, behind a mark that only this script knows.
 QString bridgeScript(const QString& mark)
 {
@@ -160,6 +194,11 @@ WebView& WebView::open(DisplayObject& owner, const QRectF& area, const Options& 
         view.setParentItem(nullptr);
     });
     return view;
+}
+
+void WebView::quietWithoutOpenGL()
+{
+    QuietGraphics::install();
 }
 
 int WebView::pagesClosing()

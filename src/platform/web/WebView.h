@@ -21,6 +21,13 @@ public:
     /// once its renderer has halted, a moment later.
     static WebView& open(DisplayObject& owner, const QRectF& area, const Options& options);
 
+    /// Where there is no OpenGL, and the software renderer draws the windows, the engine says so too, once,
+    /// soon after the first page is made, on any thread: that it found no graphics backend. It then draws its
+    /// pages without one, and nothing is wrong. Keeps that line off the message handler in place, the first
+    /// time that it comes, for the rest of the process. For whoever starts the process, before any page is
+    /// made and before any other handler is put in.
+    static void quietWithoutOpenGL();
+
     /// The pages that have left the display and are not yet deleted, and the renderers of deleted pages that
     /// have not yet ended. Whoever ends the stage waits for them, so that no page is deleted in the middle of
     /// drawing, and whoever ends the process, so that no renderer outlives it.

@@ -374,12 +374,15 @@ TEST_F(WebViewsOnAWideWindow, APageAcrossTheStageEndsWhereTheStageEnds)
 }
 
 /// What page_opener writes, with `arguments`, in a process of its own, whose first page this surely is: the
-/// engine prints its notices only as it is first imported. Its sandbox is off, as it is when run as root.
-QList<QByteArray> firstPageLines(const QString& arguments)
+/// engine prints its notices only as it first makes a page. Its sandbox is off, as it is when run as root,
+/// and it has no OpenGL: `where` runs it off screen, or on an X display without OpenGL, where the engine says
+/// so only some moments after the page is made.
+QList<QByteArray> firstPageLines(const QString& where, const QString& arguments)
 {
-    const QString script = "QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='velmora*.debug=true' "
-                           "QTWEBENGINE_DISABLE_SANDBOX=1 page_opener "
-                           + arguments + " 2>&1";
+    const QString script =
+        QString("%1 env QT_LOGGING_RULES='velmora*.debug=true' QTWEBENGINE_DISABLE_SANDBOX=1 "
+                "page_opener %2 2>&1")
+            .arg(where, arguments);
     return runScript(script).split('\n');
 }
 
@@ -388,19 +391,25 @@ bool anyContains(const QList<QByteArray>& lines, const char* part)
     return std::ranges::any_of(lines, [part](const QByteArray& line) { return line.contains(part); });
 }
 
-TEST(TheFirstPage, ImportsTheWebViewWithoutTheEnginesNoticesOfItsTypesAndSandboxAndLetsOtherMessagesThrough)
+TEST(TheFirstPage, ComesWithoutTheEnginesNoticesOfItsTypesSandboxAndGraphicsAndLetsOtherMessagesThrough)
 {
-    const QList<QByteArray> lines = firstPageLines("");
-    EXPECT_TRUE(lines.contains("loaded")) << lines.join('\n').toStdString();
-    EXPECT_TRUE(lines.contains("a warning from another thread while the web view is imported"));
-    EXPECT_TRUE(lines.contains("a warning while a page is open"));
-    EXPECT_TRUE(lines.contains("velmora: a trace line while a page is open"));
+    for (const char* where :
+         {"env QT_QPA_PLATFORM=offscreen", "QT_XCB_GL_INTEGRATION=none isolated --display 300x400"}) {
+        SCOPED_TRACE(where);
+        const QList<QByteArray> lines = firstPageLines(where, "");
+        EXPECT_TRUE(lines.contains("loaded")) << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines.contains("a warning from another thread while the web view is imported"));
+        EXPECT_TRUE(lines.contains("a warning while a page is open"));
+        EXPECT_TRUE(lines.contains("velmora: a trace line while a page is open"));
 
-    // Without the filter the engine does print them, so their absence above is judged.
-    const QList<QByteArray> unfiltered = firstPageLines("--unfiltered");
-    for (const char* notice : {"as a QML type", "Sandboxing disabled by user."}) {
-        EXPECT_FALSE(anyContains(lines, notice)) << notice;
-        EXPECT_TRUE(anyContains(unfiltered, notice)) << notice << '\n' << unfiltered.join('\n').toStdString();
+        // Without the filters the engine does print them, so their absence above is judged.
+        const QList<QByteArray> unfiltered = firstPageLines(where, "--unfiltered");
+        for (const char* notice :
+             {"as a QML type", "Sandboxing disabled by user.", "No suitable graphics backend found"}) {
+            EXPECT_FALSE(anyContains(lines, notice)) << notice;
+            EXPECT_TRUE(anyContains(unfiltered, notice)) << notice << '\n'
+                                                         << unfiltered.join('\n').toStdString();
+        }
     }
 }
 
