@@ -1,5 +1,6 @@
 // Runs a program on the X display that this one was given, with its debug trace on, until the program has
-// traced a line that holds MARK and the screen has then stayed the same for a moment. It saves a picture of
+// traced a line that holds MARK and the screen, once it shows more than a plain ground, has then stayed the
+// same for a moment. It saves a picture of
 // the screen as FILE, ends the program, and prints "running", or how the program ended if it ended before
 // that, and below it each line that the program wrote on standard error, less its debug trace. It gives up
 // with status 1 if the screen has not settled within a minute.
@@ -23,6 +24,18 @@ constexpr qint64 PATIENCE_MS = 60'000;
 constexpr int ENDING_MS = 5000;
 /// Marks each line of the trace, so that the rest can be told from it.
 constexpr char TRACE[] = "trace: ";
+
+/// Whether every pixel is of one colour, as the screen is before the program has drawn on it.
+bool isPlain(const QImage& screen)
+{
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            if (screen.pixel(x, y) != screen.pixel(0, 0))
+                return false;
+        }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -55,6 +68,8 @@ int main(int argc, char** argv)
         if (program.state() != QProcess::Running || !program.peek(program.bytesAvailable()).contains(mark))
             return;
         const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        if (isPlain(screen))
+            return; // on a busy machine the first frame may come a good while after the mark
         sameLooks = screen == last ? sameLooks + 1 : 0;
         last = screen;
         if (sameLooks == SETTLED_LOOKS)
