@@ -1,4 +1,3 @@
-#include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
 #include "platform/web/WebView.h"
 #include "support/Sandbox.h"
@@ -62,8 +61,11 @@ int main(int argc, char** argv)
     {
         const QGuiApplication application(argc, argv);
         QCoreApplication::setApplicationName("velmora");
-        if (velmora::chooseRenderer() == velmora::Renderer::Software) // as the app does: always, off screen
-            velmora::WebView::quietWithoutOpenGL();
+        // Off screen Qt draws with its software renderer of its own accord. Chosen outright, as the app
+        // chooses it where a display has no OpenGL, the web engine twice ended a run here with "pure virtual
+        // method called" in its compositor thread, as the first page of a walk was made; with Qt's own
+        // choice, not once.
+        velmora::WebView::quietWithoutOpenGL();
         status = RUN_ALL_TESTS();
     }
     if (const QStringList left = watch->left();
