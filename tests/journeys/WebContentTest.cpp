@@ -161,7 +161,10 @@ TEST_F(WebContent, EveryVisitReleasesWhatItBuilt)
             count += itemsUnder(*child);
         return count;
     };
+    // A page that was left goes by itself once its renderer has halted, which on a busy machine can be after
+    // the count: only what stays counts.
     const auto objectsOnStage = [&] {
+        EXPECT_TRUE(pagesHaveClosed());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return itemsUnder(*stage().contentItem());
     };
